@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/EngineSetup.h"
+#include "engine/actions/ActionRunner.h"
+#include "engine/actions/Scheduler.h"
+#include "engine/base/ReleasePool.h"
+#include "engine/cache/AnimationCache.h"
+#include "engine/cache/FontCache.h"
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/input/EventBus.h"
+#include "engine/input/InputRouter.h"
+#include "engine/platform/AudioPlayer.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/SceneStack.h"
+
+// The engine's root: one engine runs in a process, between start() and stop(). Only log() and
+// Scheduler::post() may be used from another thread than the one that runs the frames.
+namespace engine {
+
+class Application;
+
+// Starting
+void start(EngineSetup setup);
+bool isStarted();
+bool launch(Application& application);
+// Destroys every scene and service. A phone never stops its engine; tests and tools do.
+void stop();
+
+// One frame, unless the director has paused the frames or ended the application. The order of its
+// work is fixed and game code relies on it:
+//   1. the pending scene change,
+//   2. the posted functions, in the order posted,
+//   3. per-frame updates, then timers, each in the order started,
+//   4. actions, in the order started,
+//   5. the release pool is drained.
+// Work that is added during one of these steps waits for that step of the next frame.
+void runFrame(float seconds);
+
+// Services
+ActionRunner& actionRunner();
+AnimationCache& animations();
+AudioPlayer& audio();
+Clock& clock();
+Device& device();
+Director& director();
+EventBus& events();
+FileSystem& files();
+FontCache& fonts();
+HostBridge& host();
+HttpClient& http();
+InputRouter& input();
+KeyValueStore& store();
+const LogSink& logSink();
+RandomDevice& randomDevice();
+ReleasePool& releasePool();
+SceneStack& scenes();
+Scheduler& scheduler();
+SpriteFrameCache& spriteFrames();
+TextureCache& textures();
+
+}  // namespace engine

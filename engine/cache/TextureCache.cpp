@@ -1,0 +1,36 @@
+#include "engine/cache/TextureCache.h"
+
+#include <utility>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+std::shared_ptr<const Texture> TextureCache::load(const std::string& name) {
+  if (const auto cached = textures_.find(name); cached != textures_.end()) return cached->second;
+  auto image = Image::decode(files().read(name));
+  if (!image) {
+    log("textures", "cannot load picture " + name);
+    return nullptr;
+  }
+  return textures_[name] = std::make_shared<const Texture>(Texture{name, std::move(*image)});
+}
+
+std::optional<SpriteFrame> TextureCache::loadFrame(const std::string& name) {
+  auto texture = load(name);
+  if (!texture) return std::nullopt;
+  return SpriteFrame::whole(std::move(texture));
+}
+
+void TextureCache::loadLater(const std::string& name, Callback callback) {
+  const int request = ++lastRequest_;
+  callbacks_[name][request] = std::move(callback);
+  scheduler().post([this, name, request] {
+    auto texture = load(name);
+    if (const auto pending = callbacks_[name].extract(request)) pending.mapped()(texture);
+  });
+}
+
+void TextureCache::cancelCallbacks(const std::string& name) { callbacks_.erase(name); }
+
+}  // namespace engine

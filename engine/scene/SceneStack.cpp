@@ -1,0 +1,53 @@
+#include "engine/scene/SceneStack.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+void SceneStack::push(Scene* scene) {
+  assert(scene);
+  stack_.emplace_back(scene);
+}
+
+void SceneStack::replace(Scene* scene) {
+  dropTop();
+  push(scene);
+}
+
+void SceneStack::pop() {
+  dropTop();
+  if (stack_.empty()) director().endApplication();
+}
+
+void SceneStack::applyPendingChange() {
+  // The hooks below may ask for further changes; those wait for the next frame.
+  const Retained<Scene> next = stack_.empty() ? nullptr : stack_.back();
+  const auto dropped = std::exchange(dropped_, {});
+  const bool isChange = next.get() != running_.get();
+
+  if (isChange && running_) running_->leaveStage();
+  for (const auto& scene : dropped) {
+    if (std::find(stack_.begin(), stack_.end(), scene) != stack_.end()) continue;
+    scene->stopEverything();
+    releasePool().hold(*scene);
+  }
+  running_ = next;
+  if (isChange && running_) running_->enterStage();
+}
+
+void SceneStack::clear() {
+  while (!stack_.empty()) dropTop();
+  applyPendingChange();
+}
+
+void SceneStack::dropTop() {
+  if (stack_.empty()) return;
+  dropped_.push_back(std::move(stack_.back()));
+  stack_.pop_back();
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Retained.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+// The scenes, of which the top one runs. A change takes effect at the start of the next frame, so
+// the code that asks for it goes on working on a live scene; a scene that was replaced or popped
+// dies at the end of that next frame.
+class SceneStack {
+ public:
+  Scene* running() const { return running_.get(); }
+
+  void push(Scene* scene);
+  // Replaces the top scene only; on an empty stack this runs the first scene.
+  void replace(Scene* scene);
+  // Popping the last scene ends the application.
+  void pop();
+
+  // For the engine's root
+  void applyPendingChange();
+  void clear();
+
+ private:
+  void dropTop();
+
+  std::vector<Retained<Scene>> stack_;
+  std::vector<Retained<Scene>> dropped_;
+  Retained<Scene> running_;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/widgets/Label.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/base/Utf8.h"
+
+namespace engine {
+namespace {
+
+using Text = std::u32string_view;
+
+// How many characters of the paragraph go on its first line; at least one, if it has any.
+std::size_t firstLineLength(Text paragraph, const Font& font, float fontSize, float limit) {
+  if (limit <= 0) return paragraph.size();
+  std::size_t length = std::min<std::size_t>(1, paragraph.size());
+  while (length < paragraph.size() &&
+         font.width(paragraph.substr(0, length + 1), fontSize) <= limit) {
+    ++length;
+  }
+  if (length == paragraph.size()) return length;
+  const std::size_t space = paragraph.rfind(U' ', length);
+  return space == Text::npos || space == 0 ? length : space;
+}
+
+std::vector<Text> breakIntoLines(Text text, const Font& font, float fontSize, float limit) {
+  std::vector<Text> lines;
+  for (bool hasMore = !text.empty(); hasMore;) {
+    const Text paragraph = text.substr(0, text.find(U'\n'));
+    const std::size_t length = firstLineLength(paragraph, font, fontSize, limit);
+    lines.push_back(text.substr(0, length));
+    text.remove_prefix(length);
+    hasMore = !text.empty();
+    if (hasMore && (text.front() == U'\n' || text.front() == U' ')) text.remove_prefix(1);
+  }
+  return lines;
+}
+
+}  // namespace
+
+Label* Label::create(std::string text, const std::string& fontFile, float fontSize) {
+  return finishCreate(new Label(std::move(text), fontFile, fontSize));
+}
+
+Label* Label::createInSystemFont(std::string text, const std::string& family, float fontSize) {
+  return create(std::move(text), FontCache::systemFontFile(family), fontSize);
+}
+
+Label::Label(std::string text, const std::string& fontFile, float fontSize)
+    : text_(std::move(text)), fontSize_(fontSize) {
+  setAnchor(kCenterAnchor);
+  setFontFile(fontFile);
+}
+
+void Label::setText(std::string text) {
+  text_ = std::move(text);
+  measure();
+}
+
+void Label::setFontFile(const std::string& file) {
+  fontFile_ = file;
+  font_ = fonts().load(file);
+  measure();
+}
+
+void Label::setFontSize(float size) {
+  fontSize_ = size;
+  measure();
+}
+
+void Label::setOutline(Color color, float width) {
+  effects_.outline = Outline{color, width};
+  measure();
+}
+
+void Label::clearEffects() {
+  effects_ = {};
+  measure();
+}
+
+void Label::wrapAt(float width) {
+  wrapWidth_ = width;
+  measure();
+}
+
+void Label::setBox(Size box) {
+  box_ = box;
+  wrapAt(box.width);
+}
+
+void Label::setLineGap(float gap) {
+  lineGap_ = gap;
+  measure();
+}
+
+void Label::align(Horizontal horizontal, Vertical vertical) {
+  horizontal_ = horizontal;
+  vertical_ = vertical;
+}
+
+void Label::measure() {
+  const std::u32string characters = utf8::decode(text_);
+  const auto lines =
+      font_ ? breakIntoLines(characters, *font_, fontSize_, wrapWidth_) : std::vector<Text>();
+  lineCount_ = static_cast<int>(lines.size());
+
+  Size ink;
+  if (!lines.empty()) {
+    const float border = effects_.outline ? 2 * effects_.outline->width : 0;
+    for (const Text line : lines) {
+      ink.width = std::max(ink.width, font_->width(line, fontSize_) + border);
+    }
+    ink.height = lineCount_ * (font_->lineHeight(fontSize_) + lineGap_) - lineGap_ + border;
+  }
+  setSize({box_.width > 0 ? box_.width : ink.width, box_.height > 0 ? box_.height : ink.height});
+}
+
+}  // namespace engine
