@@ -1,0 +1,11 @@
+#pragma once
+
+// Values chosen when the library is built; cmake/BuildSettings.cmake describes them.
+namespace buildSettings {
+
+extern const char kHostClassPath[];
+extern const char* const kGeoHosts[3];
+// A secret: never log or show it. Empty when the build has none.
+extern const char kAvatarAccessToken[];
+
+}  // namespace buildSettings

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The code in upper case, when the text is exactly two ASCII letters.
+std::optional<std::string> parseCountryCode(std::string_view text);

@@ -1,0 +1,62 @@
+#include "core/UserDataController.h"
+
+#include "core/DateUtils.h"
+#include "core/GameHistoryRecord.h"
+#include "core/UserModel.h"
+#include "core/UserSaveData.h"
+#include "engine/Engine.h"
+
+namespace {
+
+GameHistoryRecord recordOfToday(const MoveList& moves, GAME_RESULT result,
+                                const std::string& opponentName, int color) {
+  GameHistoryRecord record;
+  record.result = result;
+  record.date =
+      DateUtils::getToDayDay() + "/" + DateUtils::getToDayMonth() + "/" + DateUtils::getToDayYear();
+  record.gameMode = UserModel::getInstance()->getGameMode();
+  record.color = static_cast<PIECE_COLOR>(color);
+  record.opponentName = opponentName;
+  record.moves = GameHistoryRecord::moveDigits(moves);
+  return record;
+}
+
+}  // namespace
+
+std::string UserDataController::getDefaultUserData() const { return UserSaveData::freshInstall(); }
+
+void UserDataController::loadUserLastGame(UserModel& model) const {
+  const std::string stored = engine::store().get(UserSaveData::kStoreKey);
+  if (stored.empty()) model.setJustInstall(true);
+  parseUserData(model, stored.empty() ? getDefaultUserData() : stored);
+}
+
+void UserDataController::parseUserData(UserModel& model, const std::string& document) const {
+  UserSaveData::read(document, model);
+}
+
+void UserDataController::saveUserGame(const UserModel& model) {
+  engine::store().set(UserSaveData::kStoreKey, UserSaveData::write(model));
+}
+
+void UserDataController::saveGameHistory(const MoveList& moves, GAME_RESULT result,
+                                         const std::string& opponentName, int color) {
+  games_.append(recordOfToday(moves, result, opponentName, color).toLine());
+}
+
+void UserDataController::saveBlindGameHistory(const MoveList& moves, const std::string& redLayout,
+                                              const std::string& greenLayout, GAME_RESULT result,
+                                              const std::string& opponentName, int color) {
+  GameHistoryRecord record = recordOfToday(moves, result, opponentName, color);
+  record.layouts = {redLayout, greenLayout};
+  blindGames_.append(record.toLine());
+}
+
+std::string UserDataController::avatarPath() {
+  return engine::files().writableFolder() + "my_avatar.png";
+}
+
+void UserDataController::removeAvatar() {
+  engine::files().remove(avatarPath());
+  engine::textures().forget(avatarPath());
+}
