@@ -1,0 +1,75 @@
+// The native methods through which the host activity starts the engine and drives it. The thread
+// that calls them is the engine thread.
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include "app/GameApplication.h"
+#include "bridge/EntryPoint.h"
+#include "engine/Engine.h"
+#include "engine/platform/JniTransport.h"
+
+namespace {
+
+// The class of the running scene's layer; empty while no scene runs.
+std::string runningScreenName() {
+  const engine::Scene* scene = engine::scenes().running();
+  if (!scene || scene->children().empty()) return "";
+  const engine::Node& layer = *scene->children().front();
+  const std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(typeid(layer).name(), nullptr, nullptr, nullptr), std::free);
+  return name ? name.get() : "";
+}
+
+}  // namespace
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM*, void*) { return JNI_VERSION_1_6; }
+
+HOST_ENTRY_POINT(jboolean, engineStart)
+(JNIEnv* env, jclass, jstring assetRoot, jstring writableFolder, jint width, jint height,
+ jboolean isOnline) {
+  const auto start = [&] {
+    JavaVM* vm = nullptr;
+    if (width <= 0 || height <= 0 || env->GetJavaVM(&vm) != JNI_OK) {
+      engine::log("bridge", "engineStart: no screen or no Java VM; not started");
+      return false;
+    }
+    engine::EngineSetup setup;
+    setup.screenPixels = {static_cast<float>(width), static_cast<float>(height)};
+    setup.assetRoot = jstring2string(env, assetRoot);
+    setup.writableFolder = jstring2string(env, writableFolder);
+    setup.host = std::make_shared<engine::JniTransport>(*vm);
+    if (!isOnline) setup.httpRoute = std::make_shared<engine::OfflineRoute>();
+    engine::start(std::move(setup));
+    return engine::launch(GameApplication::createForProcess());
+  };
+  return guardEntryPoint("engineStart", start, /*needsStartedEngine=*/false);
+}
+
+// False once the application has ended.
+HOST_ENTRY_POINT(jboolean, engineRunFrame)(JNIEnv*, jclass, jfloat seconds) {
+  return guardEntryPoint("engineRunFrame", [&] {
+    engine::runFrame(seconds);
+    return !engine::director().hasEnded();
+  });
+}
+
+HOST_ENTRY_POINT(void, engineEnterBackground)(JNIEnv*, jclass) {
+  guardEntryPoint("engineEnterBackground", [] { GameApplication::current()->onBackground(); });
+}
+
+HOST_ENTRY_POINT(void, engineEnterForeground)(JNIEnv*, jclass) {
+  guardEntryPoint("engineEnterForeground", [] { GameApplication::current()->onForeground(); });
+}
+
+HOST_ENTRY_POINT(jstring, engineScreenName)(JNIEnv* env, jclass) {
+  return guardEntryPoint("engineScreenName",
+                         [&] { return engine::textToJava(env, runningScreenName()); });
+}
+
+HOST_ENTRY_POINT(void, engineStop)(JNIEnv*, jclass) { guardEntryPoint("engineStop", engine::stop); }

@@ -1,0 +1,9 @@
+#include "scenes/CoinReward.h"
+
+#include "core/UserModel.h"
+
+void creditCoins(int amount) {
+  UserModel* model = UserModel::getInstance();
+  model->setCoin(model->getCoin() + amount);
+  model->commitSetting();
+}

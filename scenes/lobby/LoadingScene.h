@@ -1,0 +1,44 @@
+#pragma once
+
+#include <bitset>
+
+#include "core/GameDelegate.h"
+#include "engine/base/Retained.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+
+// The first screen. It warms the caches with the lobby's pictures and sounds, asks the host to sign
+// the user in, and gives way to the menu once both are done. It waits for the host without limit.
+class LoadingScene : public engine::ColorLayer, public GameDelegate {
+ public:
+  static engine::Scene* createScene();
+
+  void onAppEnterBackground() {}
+  void onFirstKeyClick() override {}
+  void onDoubleKey() override;
+
+ protected:
+  LoadingScene() = default;
+  ~LoadingScene() override;
+
+  bool init() override;
+  void onExit() override;
+  void update(float seconds) override;
+
+ private:
+  // Chain k loads the pictures k, k + 4, k + 8 and so on, one after another.
+  static constexpr int kChainCount = 4;
+
+  void loadLayer();
+  void addDot();
+  void loadImages();
+  void loadImage(int index);
+  void imageLoadedConcurrently(int index);
+  void loadSound();
+
+  engine::Retained<engine::Label> label_;
+  int dotCount_ = 0;
+  std::bitset<kChainCount> finishedChains_;
+  bool areSoundsReady_ = false;
+};

@@ -1,0 +1,16 @@
+#include "scenes/lobby/ShoppingScene.h"
+
+#include "core/MainLayer.h"
+#include "scenes/CoinReward.h"
+
+engine::Scene* ShoppingScene::createScene() {
+  return createSceneWith(finishCreate(new ShoppingScene), "", kMainLayerTag);
+}
+
+void ShoppingScene::onAppEnterForeground() {
+  if (getRewardCoin() < 1) return;
+  onCoinRewarded(getRewardCoin());
+  setRewardCoin(0);
+}
+
+void ShoppingScene::onCoinRewarded(int amount) { creditCoins(amount); }

@@ -1,0 +1,38 @@
+#include "scenes/lobby/UserProfileScene.h"
+
+#include "core/Fonts.h"
+#include "core/MainLayer.h"
+#include "core/UserModel.h"
+#include "scenes/MyAvatar.h"
+
+engine::Scene* UserProfileScene::createScene() {
+  return createSceneWith(finishCreate(new UserProfileScene), "", kMainLayerTag);
+}
+
+void UserProfileScene::updateAvatar() {
+  if (const auto* avatar = UserModel::getInstance()->getMyAvatar()) {
+    avatar_->setFrame(avatar->frame());
+  }
+  updateBasicText();
+}
+
+bool UserProfileScene::init() {
+  avatar_ = createMyAvatar();
+  if (!avatar_) return false;
+  avatar_->setPosition(size().center());
+  attach(avatar_.get());
+
+  nameLabel_ = engine::Label::create("", kTitleFont, 75);
+  nameLabel_->setTextColor(engine::kBlack);
+  nameLabel_->setAnchor({0.5f, 1});
+  nameLabel_->setPosition(avatar_->position() - engine::Point{0, 1.1f * avatar_->size().height});
+  attach(nameLabel_.get());
+  updateBasicText();
+  return true;
+}
+
+void UserProfileScene::updateBasicText() {
+  if (const ChessUser* user = UserModel::getInstance()->getUser()) {
+    nameLabel_->setText(user->getName());
+  }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/Retained.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+
+// The user's own profile screen, found by its tag. So far it is the avatar and the name.
+class UserProfileScene : public engine::ColorLayer {
+ public:
+  static engine::Scene* createScene();
+
+  // The user's avatar has been downloaded.
+  void updateAvatar();
+
+ protected:
+  UserProfileScene() = default;
+
+  bool init() override;
+
+ private:
+  void updateBasicText();
+
+  engine::Retained<engine::Sprite> avatar_;
+  engine::Retained<engine::Label> nameLabel_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/MainLayer.h"
+#include "scenes/watch/SpectatorScene.h"
+
+// The spectator screen of a normal game.
+class WatchScene : public SpectatorScene {
+ public:
+  static engine::Scene* createScene() {
+    return createSceneWith(finishCreate(new WatchScene), kMainLayerName);
+  }
+
+ protected:
+  WatchScene() = default;
+};
