@@ -1,0 +1,208 @@
+package com.korvessa.app;
+
+import java.util.Arrays;
+import java.util.stream.Collectors;
+
+/**
+ * The desktop stand-in for the app's host activity: the static methods the library calls, each of
+ * which prints its call, and the native methods the library exports. Everything runs on the one
+ * thread that drives the frames.
+ */
+public final class HostActivity {
+  static SimulatedServer server;
+  private static String clipboard = "";
+
+  private HostActivity() {}
+
+  // Driving the engine
+
+  static native boolean engineStart(
+      String assetRoot, String writableFolder, int width, int height, boolean isOnline);
+
+  /** False once the app has ended. */
+  static native boolean engineRunFrame(float seconds);
+
+  static native void engineEnterBackground();
+
+  static native void engineEnterForeground();
+
+  static native String engineScreenName();
+
+  static native void engineStop();
+
+  // The server's answers
+
+  static native void onCheckUIDSuccess(
+      String name, String photoUrl, String userId, int wins, int losses, int elo, int language);
+
+  // The calls that do something here
+
+  public static void startLoginIn(String userId, boolean isDailyGift) {
+    report("startLoginIn", userId, isDailyGift);
+    if (server != null) server.signIn();
+  }
+
+  /** The desktop has no advertisements. */
+  public static int isVideoLoaded() {
+    report("isVideoLoaded");
+    return 0;
+  }
+
+  public static void copyToClipboard(String label, String text) {
+    report("copyToClipboard", label, text);
+    clipboard = text;
+  }
+
+  public static String getClipboard() {
+    report("getClipboard");
+    return clipboard;
+  }
+
+  // Advertising
+
+  public static void showAdmobBanner() { report("showAdmobBanner"); }
+  public static void hideAdmobBanner() { report("hideAdmobBanner"); }
+  public static void prepareVideoAd() { report("prepareVideoAd"); }
+  public static void showFbStartAd() { report("showFbStartAd"); }
+  public static void showFbCompleteAd() { report("showFbCompleteAd"); }
+  public static void loadAdmobInterstitial() { report("loadAdmobInterstitial"); }
+  public static void showAdmobInterstitial() { report("showAdmobInterstitial"); }
+  public static void showRewardedVideoAd() { report("showRewardedVideoAd"); }
+  public static void showInlineBanner() { report("showInlineBanner"); }
+  public static void hideInlineBanner() { report("hideInlineBanner"); }
+
+  // Analytics
+
+  public static void logEventWithFirebase(String event) { report("logEventWithFirebase", event); }
+  public static void logWatchEvent(String event, String value) {
+    report("logWatchEvent", event, value);
+  }
+
+  // Sign-in and account
+
+  public static void loginOrCreateAccount(String userId) {
+    report("loginOrCreateAccount", userId);
+  }
+  public static void facebookLogin() { report("facebookLogin"); }
+  public static void sendNameChangeRequest(String name, String successText, String failureText) {
+    report("sendNameChangeRequest", name, successText, failureText);
+  }
+  public static void writeCountryCode(String code) { report("writeCountryCode", code); }
+  public static void getMyFullUserInfo() { report("getMyFullUserInfo"); }
+  public static void deleteAccount() { report("deleteAccount"); }
+  public static void signOut() { report("signOut"); }
+  public static void sendLoginCode(int code) { report("sendLoginCode", code); }
+  public static void removeLoginCode(int code) { report("removeLoginCode", code); }
+  public static void getUserIDFromLoginCode(int code) { report("getUserIDFromLoginCode", code); }
+  public static void replyLoginRequest(int approved, int code) {
+    report("replyLoginRequest", approved, code);
+  }
+
+  // Tables and matches
+
+  public static void scanAllRooms() { report("scanAllRooms"); }
+  public static void scanTimeRooms(int timeMode) { report("scanTimeRooms", timeMode); }
+  public static void scanBlindRooms() { report("scanBlindRooms"); }
+  public static void scanTimeBlindRooms(int timeMode) { report("scanTimeBlindRooms", timeMode); }
+  public static void checkLastGame(int variant, int timeMode) {
+    report("checkLastGame", variant, timeMode);
+  }
+  public static void joinRoomFromFollowing(
+      String roomId, String targetPosition, int variant, int timeMode) {
+    report("joinRoomFromFollowing", roomId, targetPosition, variant, timeMode);
+  }
+  public static void createPrivateRoom(int variant, int roomNumber) {
+    report("createPrivateRoom", variant, roomNumber);
+  }
+  public static void getPrivateRoom(int roomNumber) { report("getPrivateRoom", roomNumber); }
+  public static void blindChessSignIn(int timeMode, int isFirstOpen, int reserved) {
+    report("blindChessSignIn", timeMode, isFirstOpen, reserved);
+  }
+  public static void userStart() { report("userStart"); }
+  public static void blindStart(String layout, String mirroredLayout) {
+    report("blindStart", layout, mirroredLayout);
+  }
+  public static void onSurrender() { report("onSurrender"); }
+  public static void blindSurrender() { report("blindSurrender"); }
+  public static void leaveRoom() { report("leaveRoom"); }
+  public static void blindLeaveRoom() { report("blindLeaveRoom"); }
+  public static void removePlayingRoom() { report("removePlayingRoom"); }
+  public static void checkInterstitialAndLeaveRoom() { report("checkInterstitialAndLeaveRoom"); }
+  public static void checkGhostRoom() { report("checkGhostRoom"); }
+  public static void writeScore(float myScore, float opponentScore) {
+    report("writeScore", myScore, opponentScore);
+  }
+  public static void sendDrawRequest() { report("sendDrawRequest"); }
+  public static void drawReply(int answer) { report("drawReply", answer); }
+  public static void showPiece(int pieceType) { report("showPiece", pieceType); }
+  public static void onGameAbort() { report("onGameAbort"); }
+  public static void checkPlayingGame() { report("checkPlayingGame"); }
+  public static void gameFinish(int result, int isPrivate) {
+    report("gameFinish", result, isPrivate);
+  }
+  public static void blindGameFinish(int result, int isPrivate) {
+    report("blindGameFinish", result, isPrivate);
+  }
+
+  // Moves and clocks
+
+  public static void writeNewMove(int fromCol, int fromRow, int toCol, int toRow, int index) {
+    report("writeNewMove", fromCol, fromRow, toCol, toRow, index);
+  }
+  public static void writeLiteMove(int fromCol, int fromRow, int toCol, int toRow, int index) {
+    report("writeLiteMove", fromCol, fromRow, toCol, toRow, index);
+  }
+  public static void writeNewBlindMove(int fromCol, int fromRow, int toCol, int toRow, int index) {
+    report("writeNewBlindMove", fromCol, fromRow, toCol, toRow, index);
+  }
+  public static void checkMoveExist(int index) { report("checkMoveExist", index); }
+  public static void checkShortMoveExist(int index) { report("checkShortMoveExist", index); }
+  public static void checkLiteMoveExist(int index) { report("checkLiteMoveExist", index); }
+  public static void checkBlindMoveExist(int index) { report("checkBlindMoveExist", index); }
+  public static void syncOpponentTime(float seconds) { report("syncOpponentTime", seconds); }
+  public static void writeShortMove(int code, int index) { report("writeShortMove", code, index); }
+
+  // Chat, spectating and challenges
+
+  public static void sendChatMsg(String text) { report("sendChatMsg", text); }
+  public static void sendAuditChatMsg(String text) { report("sendAuditChatMsg", text); }
+  public static void getViewers(int isWatching) { report("getViewers", isWatching); }
+  public static void scanAuditRooms() { report("scanAuditRooms"); }
+  public static void scanBlindAuditRooms() { report("scanBlindAuditRooms"); }
+  public static void auditRoomAtIndex(String roomId) { report("auditRoomAtIndex", roomId); }
+  public static void stopAuditingRoom() { report("stopAuditingRoom"); }
+  public static void auditNextRoom() { report("auditNextRoom"); }
+  public static void checkInterstitialAndStopAuditing() {
+    report("checkInterstitialAndStopAuditing");
+  }
+  public static void deleteEmptyAuditRoom() { report("deleteEmptyAuditRoom"); }
+  public static void sendChallenge(String userId, int gameType) {
+    report("sendChallenge", userId, gameType);
+  }
+  public static void rejectChallenge(String userId) { report("rejectChallenge", userId); }
+  public static void acceptChallenge(String userId, int gameType) {
+    report("acceptChallenge", userId, gameType);
+  }
+  public static void joinChallengeRoom(String roomId) { report("joinChallengeRoom", roomId); }
+
+  // Players, following and leaderboard
+
+  public static void getFullUserInfo(String userId) { report("getFullUserInfo", userId); }
+  public static void getUserWithUid(String userId) { report("getUserWithUid", userId); }
+  public static void findUserRoom(int row, String userId, int variant, int timeMode, String seat) {
+    report("findUserRoom", row, userId, variant, timeMode, seat);
+  }
+  public static void updateGameMode(int variant) { report("updateGameMode", variant); }
+  public static void clearCachedRoom() { report("clearCachedRoom"); }
+  public static void getTopChessElo() { report("getTopChessElo"); }
+  public static void getTopBlindChessElo() { report("getTopBlindChessElo"); }
+  public static void getMyEloLeague(int variant) { report("getMyEloLeague", variant); }
+
+  private static void report(String method, Object... arguments) {
+    String list =
+        Arrays.stream(arguments)
+            .map(value -> value instanceof String ? "\"" + value + "\"" : value.toString())
+            .collect(Collectors.joining(", "));
+    System.out.println("host: " + method + "(" + list + ")");
+  }
+}

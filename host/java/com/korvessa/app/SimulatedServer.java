@@ -1,0 +1,59 @@
+package com.korvessa.app;
+
+import java.io.IOException;
+import java.io.Reader;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayDeque;
+import java.util.Properties;
+import java.util.Queue;
+
+/**
+ * Stands in for the game server. It knows one account, read from a file such as
+ * host/server.properties. Like a real server's, its answers never come inside the request: they
+ * wait until the host delivers them between two frames.
+ */
+final class SimulatedServer {
+  private record Account(
+      String userId, String name, String photoUrl, int wins, int losses, int elo, int language) {}
+
+  private final Account account;
+  private final Queue<Runnable> answers = new ArrayDeque<>();
+
+  SimulatedServer(Path stateFile) throws IOException {
+    Properties state = new Properties();
+    try (Reader reader = Files.newBufferedReader(stateFile)) {
+      state.load(reader);
+    }
+    account =
+        new Account(
+            state.getProperty("userId", ""),
+            state.getProperty("name", ""),
+            state.getProperty("photoUrl", ""),
+            Integer.parseInt(state.getProperty("wins", "0")),
+            Integer.parseInt(state.getProperty("losses", "0")),
+            Integer.parseInt(state.getProperty("elo", "0")),
+            Integer.parseInt(state.getProperty("languageFlag", "0")));
+  }
+
+  /** A server without an account never answers. */
+  void signIn() {
+    if (!account.userId().isEmpty()) answers.add(this::answerSignIn);
+  }
+
+  void deliverAnswers() {
+    while (!answers.isEmpty()) answers.remove().run();
+  }
+
+  private void answerSignIn() {
+    System.out.println("server: onCheckUIDSuccess " + account);
+    HostActivity.onCheckUIDSuccess(
+        account.name(),
+        account.photoUrl(),
+        account.userId(),
+        account.wins(),
+        account.losses(),
+        account.elo(),
+        account.language());
+  }
+}
