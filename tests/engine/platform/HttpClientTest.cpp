@@ -1,0 +1,58 @@
+#include "engine/platform/HttpClient.h"
+
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class Http : public EngineTest {
+ protected:
+  HttpResponse fetch(const HttpRequest& request) {
+    std::vector<HttpResponse> answers;
+    http().get(request, [&](const HttpResponse& response) { answers.push_back(response); });
+    http().finishTransfers();
+    EXPECT_THAT(answers, IsEmpty()) << "answers wait for a frame";
+    step(2);
+    EXPECT_EQ(answers.size(), 1u);
+    return answers.at(0);
+  }
+};
+
+TEST_F(Http, SendsItsHeadersAndDeliversTheBodyOnTheEngineThread) {
+  const std::string body("a\0b", 3);
+  server().serve("http://site/file", {200, body});
+  const HttpResponse response = fetch({"http://site/file", {"X-One: 1"}, "tag"});
+  EXPECT_TRUE(response.succeeded);
+  EXPECT_EQ(response.status, 200);
+  EXPECT_EQ(response.body, body);
+  EXPECT_EQ(response.tag, "tag");
+  EXPECT_THAT(server().requests().at(0).head, HasSubstr("\r\nX-One: 1\r\n"));
+}
+
+TEST_F(Http, ErrorStatusAndTimeOutAreFailuresWithAReason) {
+  server().serve("http://site/broken", {503, "later"});
+  const HttpResponse broken = fetch({"http://site/broken"});
+  EXPECT_FALSE(broken.succeeded);
+  EXPECT_EQ(broken.status, 503);
+
+  server().serve("http://site/silent", {200, "", true});
+  const HttpResponse silent = fetch({"http://site/silent", {}, "", std::chrono::milliseconds(20)});
+  EXPECT_FALSE(silent.succeeded);
+  EXPECT_THAT(silent.error, HasSubstr("Timeout"));
+}
+
+TEST_F(Http, NeverReadsLocalFiles) {
+  const HttpResponse response = fetch({"file://" + *files().locate("rose.png")});
+  EXPECT_FALSE(response.succeeded);
+  EXPECT_EQ(response.body, "");
+}
+
+TEST_F(Http, StoppingTheEngineAbandonsTransfersInFlight) {
+  server().serve("http://site/silent", {200, "", true});
+  http().get({"http://site/silent"}, [](const HttpResponse&) { ADD_FAILURE(); });
+  restart();
+  step();
+}
+
+}  // namespace
+}  // namespace engine

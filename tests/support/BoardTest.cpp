@@ -1,0 +1,57 @@
+#include "tests/support/BoardTest.h"
+
+#include "tools/perft/Fen.h"
+
+void BoardTest::setUp(const std::string& fen) {
+  if (board_) board_->getSprite()->detach();
+  board_ = OnlineBoard::createWithSkin(1);
+  board_->addAllPlayerHands();
+  onStage(board_->getSprite());
+  ASSERT_EQ(setUpFromFen(*board_, fen), "");
+}
+
+std::string BoardTest::names(const TargetList& targets) {
+  std::string text;
+  for (const Target target : targets) {
+    if (!text.empty()) text += ' ';
+    text += static_cast<char>('a' + target.col) + std::to_string(target.row);
+  }
+  return text;
+}
+
+Piece& BoardTest::pieceOn(const std::string& name) const {
+  Piece* piece = board_->getPieceAdGrid(square(name).col, square(name).row);
+  EXPECT_NE(piece, nullptr) << "no piece on " << name;
+  return *piece;
+}
+
+Hand& BoardTest::handOf(const Piece& piece) const {
+  return piece.getColor() == RED ? board_->bottomHand() : board_->topHand();
+}
+
+TargetList BoardTest::legalTargets(Piece& piece) {
+  Hand& hand = handOf(piece);
+  return board_->sortAvailableMoves(hand, piece, board_->getPieceAvailableMoves(hand, piece));
+}
+
+void BoardTest::play(const std::string& move) {
+  Piece& piece = pieceOn(move);
+  const Target to = square(move.substr(2));
+  handOf(piece).movePieceToPos(to.col, to.row, &piece, false);
+  ASSERT_TRUE(
+      runUntil("the landing", [&] { return board_->getPieceAdGrid(to.col, to.row) == &piece; }));
+}
+
+std::string BoardTest::snapshot() const {
+  std::string text;
+  for (int row = 0; row < kBoardRows; ++row) {
+    for (int col = 0; col < kBoardColumns; ++col) {
+      const Piece* mapped = board_->getPieceAdGrid(col, row);
+      text += std::to_string(board_->getPieceTypeAtGrid(col, row));
+      text += mapped ? "#" + std::to_string(mapped->getIndex()) : "";
+      text += board_->bottomHand().findPiece(col, row) ? "b" : "";
+      text += board_->topHand().findPiece(col, row) ? "t " : " ";
+    }
+  }
+  return text;
+}

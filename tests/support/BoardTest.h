@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "board/OnlineBoard.h"
+#include "board/Piece.h"
+#include "tests/support/EngineTest.h"
+
+// A live board on stage. Squares are written as in game records: files a-i, ranks 0-9.
+class BoardTest : public EngineTest {
+ protected:
+  static constexpr char kStart[] = "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w";
+
+  void setUp(const std::string& fen);
+
+  static Target square(const std::string& name) { return {name[0] - 'a', name[1] - '0'}; }
+  static std::string names(const TargetList& targets);
+  Piece& pieceOn(const std::string& name) const;
+  Hand& handOf(const Piece& piece) const;
+  TargetList legalTargets(Piece& piece);
+  // Flies the piece, as in "h2e2", and lets it land.
+  void play(const std::string& move);
+  // Both maps and every piece's own square, to compare positions by.
+  std::string snapshot() const;
+
+  std::unique_ptr<OnlineBoard> board_;
+};
