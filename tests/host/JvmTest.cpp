@@ -8,11 +8,13 @@
 #include "engine/platform/JniTransport.h"
 
 // The VM uses segmentation faults for its own ends, and never frees what it allocates itself.
+// Stacks are cut to the allocating function, so that a leak of ours is not excused for having Java
+// below it.
 extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
-  return "handle_segv=0";
+  return "handle_segv=0:malloc_context_size=2";
 }
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-  return "leak:os::malloc\nleak:os::realloc\nleak:libjimage.so\nleak:libzip.so\nleak:libjava.so\n";
+  return "leak:libjvm.so\nleak:libjimage.so\nleak:libzip.so\nleak:libjava.so\n";
 }
 
 namespace {
@@ -24,10 +26,23 @@ jint failOnVmOutput(FILE*, const char* format, va_list arguments) {
   return length;
 }
 
-JavaVM& processVm() {
+JavaVM* runningVm() {
   JavaVM* vm = nullptr;
   jsize count = 0;
-  if (JNI_GetCreatedJavaVMs(&vm, 1, &count) == JNI_OK && count == 1) return *vm;
+  return JNI_GetCreatedJavaVMs(&vm, 1, &count) == JNI_OK && count == 1 ? vm : nullptr;
+}
+
+// The VM's threads must end before the process's static objects do.
+class VmShutdown : public testing::Environment {
+  void TearDown() override {
+    if (JavaVM* vm = runningVm()) vm->DestroyJavaVM();
+  }
+};
+const auto* const kVmShutdown = testing::AddGlobalTestEnvironment(new VmShutdown);
+
+JavaVM& processVm() {
+  JavaVM* vm = runningVm();
+  if (vm) return *vm;
 
   char classPath[] = "-Djava.class.path=" CLASS_PATH;
   char checks[] = "-Xcheck:jni";
