@@ -13,6 +13,7 @@
 #include "bridge/EntryPoint.h"
 #include "engine/Engine.h"
 #include "engine/platform/JniTransport.h"
+#include "engine/platform/OfflineRoute.h"
 
 namespace {
 

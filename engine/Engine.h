@@ -36,10 +36,11 @@ void stop();
 // work is fixed and game code relies on it:
 //   1. the pending scene change,
 //   2. the posted functions, in the order posted,
-//   3. per-frame updates, then timers, each in the order started,
-//   4. actions, in the order started,
-//   5. the release pool is drained.
-// Work that is added during one of these steps waits for that step of the next frame.
+//   3. per-frame updates, in the order started,
+//   4. timers, likewise,
+//   5. actions, likewise,
+//   6. the release pool is drained.
+// Work added for a later step is done in this frame; for the same or an earlier one, in the next.
 void runFrame(float seconds);
 
 // Services

@@ -15,10 +15,4 @@ class HttpRoute {
   virtual std::optional<std::string> resolve(const std::string& address) { return address; }
 };
 
-// A device without a network.
-class OfflineRoute : public HttpRoute {
- public:
-  std::optional<std::string> resolve(const std::string&) override { return std::nullopt; }
-};
-
 }  // namespace engine

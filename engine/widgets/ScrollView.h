@@ -25,7 +25,7 @@ class ScrollView : public ClipBox {
   void scrollTo(float offset);
   void setScrollHandler(std::function<void()> handler);
 
-  // Lets a drag pull the content past its ends, from where it springs back.
+  // Lets a drag pull the content past its ends, from where it snaps back at the release.
   void setBounces(bool bounces) { bounces_ = bounces; }
   // The bar shows while the content is dragged and this long afterwards.
   void setBarHideDelay(float seconds) { barHideDelay_ = seconds; }
