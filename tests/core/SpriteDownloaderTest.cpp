@@ -57,15 +57,17 @@ TEST_F(Downloads, AnswerForADeadReceiverIsDropped) {
 }
 
 TEST_F(Downloads, FailedAvatarReleasesTheLoadingScreenAndOnlyGarbageIsAnEvent) {
+  const std::string picture = engine::files().read("rose.png");
   const struct {
-    LoopbackServer::Reply reply;
+    int status;
+    std::string body;
     std::vector<std::string> hostCalls;
-  } cases[] = {{{404, engine::files().read("rose.png")}, {}},
-               {{203, engine::files().read("rose.png")}, {}},
-               {{200, "garbage"}, {R"(logEventWithFirebase("image_failed"))"}}};
+  } cases[] = {{404, picture, {}},
+               {203, picture, {}},
+               {200, "garbage", {R"(logEventWithFirebase("image_failed"))"}}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.reply.status);
-    server().serve("https://photos/me", c.reply);
+    SCOPED_TRACE(c.status);
+    server().serve("https://photos/me", {c.status, c.body});
     model_.setAvaDownloading(true);
     downloader_.setDelegate(&model_);
     downloader_.loadImage("https://photos/me");
