@@ -11,19 +11,19 @@
 
 #include "app/GameApplication.h"
 #include "bridge/EntryPoint.h"
+#include "core/MainLayer.h"
 #include "engine/Engine.h"
 #include "engine/platform/JniTransport.h"
 #include "engine/platform/OfflineRoute.h"
 
 namespace {
 
-// The class of the running scene's layer; empty while no scene runs.
+// The class of the running screen; empty while none runs.
 std::string runningScreenName() {
-  const engine::Scene* scene = engine::scenes().running();
-  if (!scene || scene->children().empty()) return "";
-  const engine::Node& layer = *scene->children().front();
+  const engine::Node* layer = runningScreen();
+  if (!layer) return "";
   const std::unique_ptr<char, void (*)(void*)> name(
-      abi::__cxa_demangle(typeid(layer).name(), nullptr, nullptr, nullptr), std::free);
+      abi::__cxa_demangle(typeid(*layer).name(), nullptr, nullptr, nullptr), std::free);
   return name ? name.get() : "";
 }
 

@@ -74,7 +74,7 @@ void GameApplication::onForeground() {
     spectator->onAppEnterForeground();
   } else if (auto* menu = findMainLayer<MenuScene>()) {
     menu->onAppEnterForeground();
-  } else if (auto* shopping = findTaggedLayer<ShoppingScene>()) {
+  } else if (auto* shopping = findMainLayer<ShoppingScene>()) {
     shopping->onAppEnterForeground();
   }
 }

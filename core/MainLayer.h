@@ -3,33 +3,50 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 
-// Every screen is a scene holding one layer of the screen's class. The host's events and the
-// application find the running screen by that layer's name or, on some screens, by its tag.
+// Every screen is a scene holding one layer of the screen's class, its main layer. The host's
+// events and the application find the running screen by that layer's name, by its tag, or by
+// either. Each screen class says which once, and is built and found only through these helpers:
+//
+//   static constexpr ScreenRegistration kRegistration = ScreenRegistration::Name;
+//   static engine::Scene* createScene() { return createScreenScene(finishCreate(new Screen)); }
+//   ... findMainLayer<Screen>() ...
+//
+// A base shared by several screens (the tables, the spectator screens) declares it for all of
+// them, so that the base finds every one.
 
 inline constexpr char kMainLayerName[] = "MAIN_SCENE_LAYER";
 inline constexpr int kMainLayerTag = 1;
 
-// A new scene around the layer; an empty one when the layer could not be built.
-inline engine::Scene* createSceneWith(engine::Node* layer, const char* name,
-                                      int tag = engine::Node::kNoTag) {
+enum class ScreenRegistration { Name, Tag, NameAndTag };
+
+// A new scene around the screen's layer, registered as the screen's class says; an empty scene
+// when the layer could not be built.
+template <class Screen>
+engine::Scene* createScreenScene(Screen* layer) {
+  constexpr ScreenRegistration registration = Screen::kRegistration;
   engine::Scene* scene = engine::Scene::create();
-  if (layer) {
-    layer->setTag(tag);
-    scene->attachNamed(layer, name);
-  }
+  if (!layer) return scene;
+  if (registration != ScreenRegistration::Name) layer->setTag(kMainLayerTag);
+  scene->attachNamed(layer, registration == ScreenRegistration::Tag ? "" : kMainLayerName);
   return scene;
 }
 
-// Both are null when no scene runs or the running screen is not a Screen.
-
+// The running screen when it is a Screen; null when no scene runs or another screen does.
 template <class Screen>
 Screen* findMainLayer() {
   const engine::Scene* scene = engine::scenes().running();
-  return scene ? scene->childNamed<Screen>(kMainLayerName) : nullptr;
+  if (!scene) return nullptr;
+  if constexpr (Screen::kRegistration == ScreenRegistration::Tag) {
+    return scene->childTagged<Screen>(kMainLayerTag);
+  } else {
+    return scene->childNamed<Screen>(kMainLayerName);
+  }
 }
 
-template <class Screen>
-Screen* findTaggedLayer() {
+// The running screen's layer whatever its class; null when no scene runs or it holds no screen.
+inline engine::Node* runningScreen() {
   const engine::Scene* scene = engine::scenes().running();
-  return scene ? scene->childTagged<Screen>(kMainLayerTag) : nullptr;
+  if (!scene) return nullptr;
+  if (engine::Node* named = scene->childNamed(kMainLayerName)) return named;
+  return scene->childTagged(kMainLayerTag);
 }

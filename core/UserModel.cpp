@@ -80,9 +80,9 @@ void UserModel::onSpriteDownloaded(engine::Sprite* sprite) {
   setMyAvatar(sprite);
   setHasAvatar(true);
   setAvaDownloading(false);
-  if (auto* profile = findTaggedLayer<UserProfileScene>()) {
+  if (auto* profile = findMainLayer<UserProfileScene>()) {
     profile->updateAvatar();
-  } else if (auto* menu = findTaggedLayer<MenuScene>()) {
+  } else if (auto* menu = findMainLayer<MenuScene>()) {
     menu->updateAvatar();
   }
 }

@@ -1,28 +1,17 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "engine/EngineSetup.h"
+#include "host/HeadlessEngine.h"
 
-// The engine, started for a test, a tool or a benchmark on the generated assets and a writable
-// folder of its own, with every asset found by its bare name. When the session ends, the engine
-// stops, the game's services are reset and the folder is deleted.
-class HeadlessSession {
+// The game on a headless engine, for a tool, a benchmark or a test: assets are searched as the app
+// searches them, and when the engine stops, the game's services are reset.
+class HeadlessSession : public HeadlessEngine {
  public:
-  explicit HeadlessSession(engine::EngineSetup setup = {});
-  HeadlessSession(const HeadlessSession&) = delete;
-  HeadlessSession& operator=(const HeadlessSession&) = delete;
-  ~HeadlessSession();
+  explicit HeadlessSession(engine::EngineSetup setup = {})
+      : HeadlessEngine(std::move(setup), gameHooks()) {}
 
-  // As a new run of the app: only the writable folder survives.
-  void restart();
-  // Changes take effect at the next restart.
-  engine::EngineSetup& setup() { return setup_; }
-
- private:
-  void start();
-  void stop();
-
-  engine::EngineSetup setup_;
-  std::string folder_;
+  // What the game sets up on a started engine and resets after it stops.
+  static Hooks gameHooks();
 };

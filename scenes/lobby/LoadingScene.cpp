@@ -50,7 +50,7 @@ constexpr float kSecondsPerDot = 0.2f;
 }  // namespace
 
 engine::Scene* LoadingScene::createScene() {
-  return createSceneWith(finishCreate(new LoadingScene), kMainLayerName);
+  return createScreenScene(finishCreate(new LoadingScene));
 }
 
 LoadingScene::~LoadingScene() {

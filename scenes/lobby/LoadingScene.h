@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "core/GameDelegate.h"
+#include "core/MainLayer.h"
 #include "engine/base/Retained.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,7 @@
 // the user in, and gives way to the menu once both are done. It waits for the host without limit.
 class LoadingScene : public engine::ColorLayer, public GameDelegate {
  public:
+  static constexpr ScreenRegistration kRegistration = ScreenRegistration::Name;
   static engine::Scene* createScene();
 
   void onAppEnterBackground() {}

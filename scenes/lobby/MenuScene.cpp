@@ -15,9 +15,7 @@ constexpr int kSocialSignInCoins = 30;
 
 }  // namespace
 
-engine::Scene* MenuScene::createScene() {
-  return createSceneWith(finishCreate(new MenuScene), kMainLayerName, kMainLayerTag);
-}
+engine::Scene* MenuScene::createScene() { return createScreenScene(finishCreate(new MenuScene)); }
 
 void MenuScene::updateMyName() {
   if (nameLabel_) showName("menu_updatemyname_null_user");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameDelegate.h"
+#include "core/MainLayer.h"
 #include "engine/base/Retained.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +12,7 @@
 // main layer's name and its tag.
 class MenuScene : public engine::ColorLayer, public GameDelegate {
  public:
+  static constexpr ScreenRegistration kRegistration = ScreenRegistration::NameAndTag;
   static engine::Scene* createScene();
 
   // The user's record changed

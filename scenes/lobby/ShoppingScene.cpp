@@ -4,7 +4,7 @@
 #include "scenes/CoinReward.h"
 
 engine::Scene* ShoppingScene::createScene() {
-  return createSceneWith(finishCreate(new ShoppingScene), "", kMainLayerTag);
+  return createScreenScene(finishCreate(new ShoppingScene));
 }
 
 void ShoppingScene::onAppEnterForeground() {

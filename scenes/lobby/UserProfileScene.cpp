@@ -6,7 +6,7 @@
 #include "scenes/MyAvatar.h"
 
 engine::Scene* UserProfileScene::createScene() {
-  return createSceneWith(finishCreate(new UserProfileScene), "", kMainLayerTag);
+  return createScreenScene(finishCreate(new UserProfileScene));
 }
 
 void UserProfileScene::updateAvatar() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MainLayer.h"
 #include "engine/base/Retained.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +10,7 @@
 // The user's own profile screen, found by its tag. So far it is the avatar and the name.
 class UserProfileScene : public engine::ColorLayer {
  public:
+  static constexpr ScreenRegistration kRegistration = ScreenRegistration::Tag;
   static engine::Scene* createScene();
 
   // The user's avatar has been downloaded.

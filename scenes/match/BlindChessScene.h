@@ -7,7 +7,7 @@
 class BlindChessScene : public TableScene {
  public:
   static engine::Scene* createScene() {
-    return createSceneWith(finishCreate(new BlindChessScene), kMainLayerName);
+    return createScreenScene(finishCreate(new BlindChessScene));
   }
 
  protected:

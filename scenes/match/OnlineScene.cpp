@@ -6,7 +6,7 @@
 #include "core/cuti.h"
 
 engine::Scene* OnlineScene::createScene() {
-  return createSceneWith(finishCreate(new OnlineScene), kMainLayerName);
+  return createScreenScene(finishCreate(new OnlineScene));
 }
 
 void OnlineScene::displayMyInfo() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/MainLayer.h"
 #include "engine/scene/ColorLayer.h"
 
 // What the normal and the face-down table do alike. So far that is how a table is released when
 // the app leaves the screen and checked when it comes back.
 class TableScene : public engine::ColorLayer {
  public:
+  static constexpr ScreenRegistration kRegistration = ScreenRegistration::Name;
   // The children that show a private room's number.
   static constexpr char kPrivateRoomLabel[] = "PRIVATE_ROOMID_LB";
 

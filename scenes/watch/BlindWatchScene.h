@@ -7,7 +7,7 @@
 class BlindWatchScene : public SpectatorScene {
  public:
   static engine::Scene* createScene() {
-    return createSceneWith(finishCreate(new BlindWatchScene), kMainLayerName);
+    return createScreenScene(finishCreate(new BlindWatchScene));
   }
 
  protected:

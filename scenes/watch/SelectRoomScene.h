@@ -7,8 +7,9 @@
 // to.
 class SelectRoomScene : public engine::ColorLayer {
  public:
+  static constexpr ScreenRegistration kRegistration = ScreenRegistration::Tag;
   static engine::Scene* createScene() {
-    return createSceneWith(finishCreate(new SelectRoomScene), "", kMainLayerTag);
+    return createScreenScene(finishCreate(new SelectRoomScene));
   }
 
  protected:

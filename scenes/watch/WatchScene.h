@@ -6,9 +6,7 @@
 // The spectator screen of a normal game.
 class WatchScene : public SpectatorScene {
  public:
-  static engine::Scene* createScene() {
-    return createSceneWith(finishCreate(new WatchScene), kMainLayerName);
-  }
+  static engine::Scene* createScene() { return createScreenScene(finishCreate(new WatchScene)); }
 
  protected:
   WatchScene() = default;

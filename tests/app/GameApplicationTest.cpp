@@ -117,7 +117,7 @@ TEST_F(Lifecycle, BothSpectatorScreensStopWatchingAndFallBackToTheRoomList) {
     screen->setIsNextRoom(true);
     EXPECT_THAT(leaveAndReturn(), IsEmpty());
     step();
-    EXPECT_NE(findTaggedLayer<SelectRoomScene>(), nullptr);
+    EXPECT_NE(findMainLayer<SelectRoomScene>(), nullptr);
   }
 }
 
@@ -125,7 +125,7 @@ TEST_F(Lifecycle, PendingRewardIsCreditedOnceByTheScreenOnTop) {
   show<MenuScene>(MenuScene::createScene())->setRewardedCoin(3);
   engine::scenes().push(ShoppingScene::createScene());
   step();
-  findTaggedLayer<ShoppingScene>()->setRewardCoin(10);
+  findMainLayer<ShoppingScene>()->setRewardCoin(10);
   leaveAndReturn();
   leaveAndReturn();
   EXPECT_EQ(coins(), 18);

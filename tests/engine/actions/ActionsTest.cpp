@@ -1,12 +1,12 @@
 #include "engine/actions/Actions.h"
 
 #include "engine/widgets/Sprite.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine::actions {
 namespace {
 
-class Actions : public EngineTest {
+class Actions : public HeadlessEngineTest {
  protected:
   Action count() {
     return call([this] { ++calls_; });

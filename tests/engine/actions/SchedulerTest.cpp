@@ -3,12 +3,12 @@
 #include <thread>
 
 #include "engine/actions/Actions.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine {
 namespace {
 
-class Scheduling : public EngineTest {
+class Scheduling : public HeadlessEngineTest {
  protected:
   std::function<void()> note(const std::string& what) {
     return [this, what] { notes_ += what; };

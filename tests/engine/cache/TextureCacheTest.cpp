@@ -1,12 +1,12 @@
 #include "engine/cache/TextureCache.h"
 
 #include "engine/widgets/Sprite.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine {
 namespace {
 
-using Caches = EngineTest;
+using Caches = HeadlessEngineTest;
 
 TEST_F(Caches, LateLoadAnswersEachRequestOnceInALaterFrameUnlessCancelled) {
   std::vector<std::string> answers;

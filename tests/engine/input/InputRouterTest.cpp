@@ -1,11 +1,11 @@
 #include "engine/input/InputRouter.h"
 
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine {
 namespace {
 
-class InputRouting : public EngineTest {
+class InputRouting : public HeadlessEngineTest {
  protected:
   // Notes its letter when a touch begins, and in upper case when one it claimed ends.
   TouchListener listener(char letter, bool claims) {

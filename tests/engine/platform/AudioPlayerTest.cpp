@@ -1,11 +1,11 @@
 #include "engine/platform/AudioPlayer.h"
 
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine {
 namespace {
 
-using Audio = EngineTest;
+using Audio = HeadlessEngineTest;
 
 TEST_F(Audio, EachSoundGetsItsOwnIdAndAMissingOneIsLogged) {
   const int first = audio().play("door_bell.mp3");

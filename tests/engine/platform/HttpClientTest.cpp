@@ -1,11 +1,11 @@
 #include "engine/platform/HttpClient.h"
 
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine {
 namespace {
 
-class Http : public EngineTest {
+class Http : public HeadlessEngineTest {
  protected:
   HttpResponse fetch(const HttpRequest& request) {
     std::vector<HttpResponse> answers;

@@ -1,11 +1,11 @@
 #include "engine/platform/Image.h"
 
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine {
 namespace {
 
-using Images = EngineTest;
+using Images = HeadlessEngineTest;
 
 TEST_F(Images, SavedPngKeepsItsPixelsAndDropsAlphaOnlyWhenAsked) {
   const Image image{2, 1, {10, 20, 30, 40, 50, 60, 70, 0}};

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine {
 namespace {
 
-using Store = EngineTest;
+using Store = HeadlessEngineTest;
 
 TEST_F(Store, ValueIsOnDiskWhenSetReturnsAndSurvivesAReopen) {
   const std::string awkward("it's \0 \xFF Cờ", 13);

@@ -2,12 +2,12 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ClipBox.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine {
 namespace {
 
-using Nodes = EngineTest;
+using Nodes = HeadlessEngineTest;
 
 TEST_F(Nodes, LookupsTakeTheFirstMatchByDepthAndCheckItsClass) {
   Node* parent = Node::create();

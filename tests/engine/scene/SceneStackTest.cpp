@@ -1,7 +1,7 @@
 #include "engine/scene/SceneStack.h"
 
 #include "engine/actions/Actions.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine {
 namespace {
@@ -23,7 +23,7 @@ class Witness : public Node {
   Events& events_;
 };
 
-class SceneChanges : public EngineTest {
+class SceneChanges : public HeadlessEngineTest {
  protected:
   ~SceneChanges() override { stop(); }  // The witnesses write to events_ as they die.
 

@@ -1,11 +1,11 @@
 #include "engine/widgets/Button.h"
 
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine {
 namespace {
 
-class Buttons : public EngineTest {
+class Buttons : public HeadlessEngineTest {
  protected:
   Button* add(std::vector<int>& phases, const char* picture = "human_icon.png") {
     Button* button = onStage(Button::create(picture));

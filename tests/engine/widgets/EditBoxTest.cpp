@@ -1,11 +1,11 @@
 #include "engine/widgets/EditBox.h"
 
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine {
 namespace {
 
-using EditBoxes = EngineTest;
+using EditBoxes = HeadlessEngineTest;
 
 TEST_F(EditBoxes, RefusesCharactersBeyondItsLimitAndReportsEditing) {
   EditBox* box = onStage(EditBox::create({400, 100}, "input_bar.png"));

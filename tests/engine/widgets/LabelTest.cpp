@@ -1,11 +1,11 @@
 #include "engine/widgets/Label.h"
 
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine {
 namespace {
 
-using Labels = EngineTest;
+using Labels = HeadlessEngineTest;
 
 Label* label(const std::string& text) { return Label::create(text, "fonts/arial.ttf", 100); }
 

@@ -1,13 +1,13 @@
 #include "engine/widgets/TableView.h"
 
 #include "engine/widgets/Button.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine {
 namespace {
 
 // A view 1000 high onto rows of 300, each with a button at its right.
-class TableViews : public EngineTest {
+class TableViews : public HeadlessEngineTest {
  protected:
   TableViews() {
     table_ = onStage(TableView::create(

@@ -1,31 +1,41 @@
-#include "tests/support/EngineTest.h"
+#include "tests/support/engine/HeadlessEngineTest.h"
+
+#include <utility>
 
 #include "engine/widgets/Label.h"
 
-void EngineTest::restart(engine::Size screenPixels) {
+HeadlessEngineTest::HeadlessEngineTest(HeadlessEngine::Hooks hooks)
+    : session_(makeSetup(), std::move(hooks)) {}
+
+void HeadlessEngineTest::restart(engine::Size screenPixels) {
   session_.setup().screenPixels = screenPixels;
   session_.restart();
 }
 
-void EngineTest::step(int frames) {
+void HeadlessEngineTest::step(int frames) {
   for (int frame = 0; frame < frames; ++frame) engine::runFrame(kFrameSeconds);
 }
 
-testing::AssertionResult EngineTest::runUntil(const char* what,
-                                              const std::function<bool()>& condition,
-                                              int maxFrames) {
+testing::AssertionResult HeadlessEngineTest::runUntil(const char* what,
+                                                      const std::function<bool()>& condition,
+                                                      int maxFrames) {
   for (int frame = 0; frame < maxFrames && !condition(); ++frame) step();
   if (condition()) return testing::AssertionSuccess();
   return testing::AssertionFailure()
          << "still waiting for " << what << " after " << maxFrames << " frames";
 }
 
-void EngineTest::stepWithHttpAnswers() {
+void HeadlessEngineTest::stepWithHttpAnswers() {
   engine::http().finishTransfers();
   step();
 }
 
-std::vector<std::string> EngineTest::textsIn(const engine::Node& node) {
+void HeadlessEngineTest::show(engine::Scene* scene) {
+  engine::scenes().replace(scene);
+  step();
+}
+
+std::vector<std::string> HeadlessEngineTest::textsIn(const engine::Node& node) {
   std::vector<std::string> texts;
   for (const auto& child : node.children()) {
     if (const auto* label = dynamic_cast<engine::Label*>(child.get()))
@@ -35,31 +45,31 @@ std::vector<std::string> EngineTest::textsIn(const engine::Node& node) {
   return texts;
 }
 
-engine::Point EngineTest::centerOf(const engine::Node& node) {
+engine::Point HeadlessEngineTest::centerOf(const engine::Node& node) {
   return node.toWorld(node.size().center());
 }
 
-void EngineTest::tap(engine::Point point) {
+void HeadlessEngineTest::tap(engine::Point point) {
   engine::input().fingerDown(point);
   engine::input().fingerUp(point);
 }
 
-void EngineTest::drag(engine::Point from, engine::Point to) {
+void HeadlessEngineTest::drag(engine::Point from, engine::Point to) {
   engine::input().fingerDown(from);
   moveFinger(to);
 }
 
-void EngineTest::moveFinger(engine::Point to) {
+void HeadlessEngineTest::moveFinger(engine::Point to) {
   finger_ = to;
   engine::input().fingerMoved(to);
 }
 
-void EngineTest::typeInto(engine::EditBox& box, const std::string& text) {
+void HeadlessEngineTest::typeInto(engine::EditBox& box, const std::string& text) {
   tap(box);
   box.type(text);
 }
 
-engine::EngineSetup EngineTest::makeSetup() {
+engine::EngineSetup HeadlessEngineTest::makeSetup() {
   engine::EngineSetup setup;
   setup.host = host_;
   setup.clock = clock_;

@@ -1,4 +1,4 @@
-#include "tests/support/LoopbackServer.h"
+#include "tests/support/engine/LoopbackServer.h"
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
