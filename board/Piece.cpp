@@ -1,6 +1,7 @@
 #include "board/Piece.h"
 
 #include "board/PieceDelegate.h"
+#include "board/PiecePictures.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 
@@ -21,12 +22,6 @@ constexpr int kFarTouchCount = 2;
 constexpr float kDraggedScale = 1.25f;
 constexpr float kDraggedZOrder = 9999;
 
-std::string pictureName(PIECE_TYPE type, PIECE_COLOR color, int theme) {
-  static constexpr const char* kWords[] = {"xe_", "phao_", "ma_", "tuong_", "xi_", "bo_", "tot_"};
-  return kWords[type] + std::string(color == RED ? "do_" : "xanh_") + cuti::doubleToString(theme) +
-         ".png";
-}
-
 }  // namespace
 
 std::unique_ptr<Piece> Piece::createWithInfo(PIECE_TYPE type, PIECE_COLOR color, int theme) {
@@ -34,7 +29,7 @@ std::unique_ptr<Piece> Piece::createWithInfo(PIECE_TYPE type, PIECE_COLOR color,
   piece->isDrag_ = UserModel::getInstance()->getIsDrag();
   piece->type_ = type;
   piece->color_ = piece->uiColor_ = color;
-  piece->image_ = pictureName(type, color, theme);
+  piece->image_ = piecePicture(type, color, theme);
   piece->button_ = engine::Button::create(piece->image_);
   piece->button_->setZoomsWhenPressed(true);
   piece->button_->setHandler(
@@ -49,7 +44,7 @@ Piece::~Piece() {
 }
 
 void Piece::updateSkin(int theme) {
-  const std::string picture = pictureName(type_, uiColor_, theme);
+  const std::string picture = piecePicture(type_, uiColor_, theme);
   button_->setPictures(picture, picture);
 }
 

@@ -73,6 +73,7 @@ engine::EngineSetup HeadlessEngineTest::makeSetup() {
   engine::EngineSetup setup;
   setup.host = host_;
   setup.clock = clock_;
+  setup.random = random_;
   setup.httpRoute = server_;
   setup.logSink = [this](const std::string& tag, const std::string& text) {
     logLines_.push_back(tag + ": " + text);

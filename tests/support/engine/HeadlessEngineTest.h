@@ -14,6 +14,7 @@
 #include "engine/widgets/EditBox.h"
 #include "host/HeadlessEngine.h"
 #include "host/RecordingHost.h"
+#include "tests/support/engine/FixedRandomDevice.h"
 #include "tests/support/engine/LoopbackServer.h"
 #include "tests/support/engine/ManualClock.h"
 
@@ -77,6 +78,7 @@ class HeadlessEngineTest : public testing::Test {
   // The doubles
   RecordingHost& host() { return *host_; }
   ManualClock& clock() { return *clock_; }
+  FixedRandomDevice& randomDevice() { return *random_; }
   LoopbackServer& server() { return *server_; }
   // Lines as "tag: text".
   const std::vector<std::string>& logLines() const { return logLines_; }
@@ -86,6 +88,7 @@ class HeadlessEngineTest : public testing::Test {
 
   std::shared_ptr<RecordingHost> host_ = std::make_shared<RecordingHost>();
   std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
+  std::shared_ptr<FixedRandomDevice> random_ = std::make_shared<FixedRandomDevice>();
   std::shared_ptr<LoopbackServer> server_ = std::make_shared<LoopbackServer>();
   std::vector<std::string> logLines_;
   engine::Point finger_;
