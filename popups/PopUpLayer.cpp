@@ -2,9 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/widgets/Button.h"
 
 namespace {
 
+constexpr engine::Color kDim{0, 0, 0, 63};
 constexpr float kEntranceSeconds = 0.25f;
 constexpr float kExitScale = 1.2f;
 constexpr float kExitSwellSeconds = 0.2f;
@@ -34,6 +37,19 @@ PopUpLayer::PopUpLayer() { setCascadesOpacity(true); }
 bool PopUpLayer::init() {
   visibleSize_ = engine::director().visibleSize();
   return loadLayer();
+}
+
+bool PopUpLayer::blockScreen() {
+  engine::Button* blocker = engine::Button::create("empty_btn.png");
+  if (!blocker || blocker->size().width <= 0) return false;
+  attach(engine::ColorLayer::create(kDim));
+  const engine::Size art = blocker->size();
+  blocker->setScale(visibleSize_.width / art.width, visibleSize_.height / art.height);
+  blocker->setAnchor({0, 0});
+  blocker->setPosition({0, 0});
+  blocker->setSwallowsTouches(true);
+  attach(blocker);
+  return true;
 }
 
 void PopUpLayer::reportAndLeave() {

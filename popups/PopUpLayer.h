@@ -42,6 +42,9 @@ class PopUpLayer : public engine::Layer {
 
   // The visible screen, taken when the popup was made; subclasses lay out against it.
   engine::Size visibleSize() const { return visibleSize_; }
+  // Dims the screen under an invisible button that keeps every touch from it and does nothing.
+  // False when its picture is missing.
+  bool blockScreen();
   // Reports the stored button to the delegate, when there is one, then leaves the tree.
   void reportAndLeave();
 
