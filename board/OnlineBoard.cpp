@@ -76,12 +76,13 @@ bool OnlineBoard::refuseRepetition(Hand& hand, Piece& piece, int toCol, int toRo
 }
 
 bool OnlineBoard::checkChasingBeforeMove(Hand& hand, Piece& piece, int toCol, int toRow) {
+  beginTrial(hand, piece);
   hand.checkChasing(toCol, toRow, &piece);
   const bool isChasing = std::any_of(chaseTargets_.begin(), chaseTargets_.end(), [&](Target at) {
-    const Piece* attacked = getPieceAdGrid(at.col, at.row);
+    const Piece* attacked = pieceAt(at.col, at.row);
     return attacked && attacked->getIndex() == lastPieceIdx_;
   });
-  revertGameState(hand, piece);
+  undoTrial();
   chaseCount_ = isChasing ? chaseCount_ + 1 : 0;
   return chaseCount_ > kMostChasesInARow;
 }
@@ -106,11 +107,9 @@ void OnlineBoard::onPieceMoveToPos(Hand* hand, Piece* piece, int fromCol, int fr
 
 void OnlineBoard::onChaseCheck(Hand* hand, Piece* piece, int fromCol, int fromRow, int toCol,
                                int toRow) {
-  // Also for a capture, which changes no map: the rollback that follows restores this backup.
-  backUpMaps();
   chaseTargets_.clear();
-  if (getPieceAdGrid(toCol, toRow)) return;  // A capture is never a chase.
-  moveInMaps(*piece, fromCol, fromRow, toCol, toRow);
+  if (pieceAt(toCol, toRow)) return;  // A capture is never a chase, and changes no map.
+  enterTrialMove(*hand, *piece, fromCol, fromRow, toCol, toRow);
   chaseTargets_ = getPieceAvailableMoves(*hand, *piece);
 }
 

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 #include <initializer_list>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "board/Piece.h"
+#include "engine/platform/Log.h"
 
 namespace {
 
@@ -21,8 +25,8 @@ constexpr Step kElephantSteps[] = {{-2, -2}, {-2, 2}, {2, -2}, {2, 2}};
 constexpr Step kHorseSteps[] = {{1, 2}, {1, -2}, {-1, 2}, {-1, -2},
                                 {2, 1}, {2, -1}, {-2, 1}, {-2, -1}};
 
-// A chariot or a cannon on an empty board.
-constexpr int kMostTargets = kBoardColumns + kBoardRows - 2;
+// Deep enough for perft to any depth the tool allows, with the board's own trials on top.
+constexpr std::size_t kUsualTrialDepth = 32;
 
 bool staysInPalace(Target to) { return isInPalace(to.col, to.row); }
 
@@ -31,6 +35,7 @@ int sign(int value) { return (value > 0) - (value < 0); }
 }  // namespace
 
 RuleBoard::RuleBoard() {
+  trials_.reserve(kUsualTrialDepth);
   bottomHand_->setDelegate(this);
   topHand_->setDelegate(this);
   rebuildMaps();
@@ -40,17 +45,31 @@ Hand& RuleBoard::otherHand(const Hand& hand) const {
   return &hand == bottomHand_.get() ? *topHand_ : *bottomHand_;
 }
 
+UNIQUE_PIECE_TYPE RuleBoard::getPieceTypeAtGrid(int col, int row) const {
+  return isOffBoard("getPieceTypeAtGrid", col, row) ? EMPTY_SQUARE : typeAt(col, row);
+}
+
+Piece* RuleBoard::getPieceAdGrid(int col, int row) const {
+  return isOffBoard("getPieceAdGrid", col, row) ? nullptr : pieceAt(col, row);
+}
+
 void RuleBoard::rebuildMaps() {
-  for (auto& row : maps_.types) row.fill(EMPTY_SQUARE);
-  maps_.pieces = {};
+  for (auto& row : types_) row.fill(EMPTY_SQUARE);
+  pieces_ = {};
   for (const Hand* hand : {bottomHand_.get(), topHand_.get()}) {
-    for (Piece* piece : hand->getPiece_list()) putInMaps(piece->getX(), piece->getY(), piece);
+    for (Piece* piece : hand->pieces()) putInMaps(piece->getX(), piece->getY(), piece);
   }
+}
+
+void RuleBoard::playMove(Hand& hand, Piece& piece, int col, int row) {
+  if (isOffBoard("playMove", col, row)) return;
+  const Target from{piece.getX(), piece.getY()};
+  hand.setPieceAtPos(col, row, &piece);
+  enterMove(hand, piece, from.col, from.row, col, row);
 }
 
 TargetList RuleBoard::getPieceAvailableMoves(const Hand& hand, const Piece& piece) const {
   TargetList targets;
-  targets.reserve(kMostTargets);
   const Target from{piece.getX(), piece.getY()};
   const auto addSteps = [&](const auto& steps, const auto& isAllowed) {
     for (const Step step : steps) {
@@ -97,7 +116,7 @@ bool RuleBoard::isGridAvailable(int col, int row, const Piece& piece) const {
 }
 
 bool RuleBoard::isCatchEnemyAtPos(int col, int row, const Piece& piece) const {
-  const Piece* occupant = isOnBoard(col, row) ? getPieceAdGrid(col, row) : nullptr;
+  const Piece* occupant = isOnBoard(col, row) ? pieceAt(col, row) : nullptr;
   return occupant && occupant->getColor() != piece.getColor();
 }
 
@@ -108,17 +127,16 @@ bool RuleBoard::isPhaoGridAvailable(int col, int row, const Piece& cannon) const
 bool RuleBoard::isPhaoCatchOtherPiece(int col, int row, const Piece& cannon) const {
   const bool isInLine = col == cannon.getX() || row == cannon.getY();
   return isInLine && isCatchEnemyAtPos(col, row, cannon) &&
-         countPiecesBetween(cannon, col, row) == 1;
+         countPiecesBetween(cannon.getX(), cannon.getY(), col, row) == 1;
 }
 
 bool RuleBoard::isEnemyKingAtGrid(int col, int row, const Piece& piece, const Hand&) const {
-  return isCatchEnemyAtPos(col, row, piece) && getPieceAdGrid(col, row)->getType() == GENERAL;
+  return isCatchEnemyAtPos(col, row, piece) && pieceAt(col, row)->getType() == GENERAL;
 }
 
 bool RuleBoard::isEnemyKingAttacked(const Hand& hand, const Piece& piece) const {
-  const TargetList targets = getPieceAvailableMoves(hand, piece);
-  return std::any_of(targets.begin(), targets.end(),
-                     [&](Target to) { return isEnemyKingAtGrid(to.col, to.row, piece, hand); });
+  const Piece* general = enemyGeneralOnBoard(piece);
+  return general && isAttacking(hand, piece, {general->getX(), general->getY()});
 }
 
 bool RuleBoard::checkAttackedAfterPieceMoved(const Hand& hand, const Piece& piece) const {
@@ -133,17 +151,12 @@ bool RuleBoard::isPlayerKingAttacked(const Hand& hand) const {
          isAnyAttacking(other, other.getTot_list()) || areGeneralsFacing();
 }
 
-// Makes the move, asks the test, and leaves the position exactly as it was.
+// Makes the move, asks the test, and takes the move back.
 template <class Test>
 bool RuleBoard::tryMove(Hand& hand, Piece& piece, Target target, Test test) {
-  const auto footprint = [&] {
-    return std::array{piece.getX(), piece.getY(), otherHand(hand).getTotalPiece()};
-  };
-  [[maybe_unused]] const auto before = footprint();
-  hand.movePieceToPos(target.col, target.row, &piece, true);
+  makeTrial(hand, piece, target.col, target.row);
   const bool answer = test();
-  revertGameState(hand, piece);
-  assert(footprint() == before);
+  undoTrial();
   return answer;
 }
 
@@ -159,38 +172,124 @@ TargetList RuleBoard::sortAvailableMoves(Hand& hand, Piece& piece, const TargetL
 bool RuleBoard::checkCanMove(Hand& hand) {
   availableMoves_.clear();
   bool canMove = false;
-  for (Piece* piece : hand.getPiece_list()) {
-    TargetList legal = sortAvailableMoves(hand, *piece, getPieceAvailableMoves(hand, *piece));
+  // A trial captures only pieces of the other side, so this side's list keeps its order.
+  for (Piece* piece : hand.pieces()) {
+    const TargetList legal =
+        sortAvailableMoves(hand, *piece, getPieceAvailableMoves(hand, *piece));
     canMove = canMove || !legal.empty();
-    if (hand.getPieceColor() == RED) availableMoves_[piece] = std::move(legal);
+    if (hand.getPieceColor() == RED) availableMoves_[piece] = legal;
   }
   return canMove;
 }
 
+void RuleBoard::makeTrial(Hand& hand, Piece& piece, int col, int row) {
+  beginTrial(hand, piece);
+  hand.movePieceToPos(col, row, &piece, true);
+}
+
+void RuleBoard::undoTrial() {
+  assert(!trials_.empty());
+  const Trial& trial = trials_.back();
+  if (trial.isInMaps) {
+    putInMaps(trial.from.col, trial.from.row, trial.piece);
+    putInMaps(trial.to.col, trial.to.row, trial.captured);
+  }
+  if (trial.captured) {
+    // Taking the piece back in makes its current square its last one; a trial below may need it.
+    Hand& owner = otherHand(*trial.hand);
+    owner.setLastRemovedPiece(trial.captured);
+    owner.undoRemovePiece();
+    trial.captured->setLastX(trial.capturedLast.col);
+    trial.captured->setLastY(trial.capturedLast.row);
+  }
+  trial.piece->undoMove();
+  trial.piece->setLastX(trial.pieceLast.col);
+  trial.piece->setLastY(trial.pieceLast.row);
+  bottomHand_->setLastRemovedPiece(trial.bottomLastRemoved);
+  topHand_->setLastRemovedPiece(trial.topLastRemoved);
+  assert(footprint() == trial.before);
+  trials_.pop_back();
+}
+
 bool RuleBoard::checkOtherKingBeforeMove(Hand& hand, Piece& piece, int col, int row) {
+  if (isOffBoard("checkOtherKingBeforeMove", col, row)) return false;
   return tryMove(hand, piece, {col, row},
                  [&] { return checkAttackedAfterPieceMoved(hand, piece); });
 }
 
 bool RuleBoard::checkPlayerKingBeforeMove(Hand& hand, Piece& piece, int col, int row) {
-  hand.movePieceToPos(col, row, &piece, true);
+  if (isOffBoard("checkPlayerKingBeforeMove", col, row)) return true;
+  makeTrial(hand, piece, col, row);
   return isPlayerKingAttacked(hand);
 }
 
-void RuleBoard::revertGameState(Hand&, Piece& piece) {
-  maps_ = trialBackup_;
-  bottomHand_->undoRemovePiece();
-  topHand_->undoRemovePiece();
-  piece.undoMove();
+void RuleBoard::revertGameState(Hand&, Piece&) {
+  if (trials_.empty()) {
+    engine::log("board", "revertGameState: no trial to take back");
+    return;
+  }
+  undoTrial();
 }
 
 void RuleBoard::onPieceMoveToPos(Hand* hand, Piece* piece, int fromCol, int fromRow, int toCol,
                                  int toRow, bool landed) {
-  backUpMaps();
-  if (Piece* captured = getPieceAdGrid(toCol, toRow)) {
-    otherHand(*hand).onPieceGetCaught(captured, landed);
+  if (landed) {
+    enterMove(*hand, *piece, fromCol, fromRow, toCol, toRow);
+  } else {
+    enterTrialMove(*hand, *piece, fromCol, fromRow, toCol, toRow);
   }
-  moveInMaps(*piece, fromCol, fromRow, toCol, toRow);
+}
+
+RuleBoard::Footprint RuleBoard::footprint() const {
+  Footprint print{types_, pieces_, {}};
+  for (const Hand* hand : {bottomHand_.get(), topHand_.get()}) {
+    for (const Piece* piece : hand->pieces()) {
+      print.pieces.push_back({piece, hand, piece->getX(), piece->getY(), piece->getLastX(),
+                              piece->getLastY()});
+    }
+  }
+  std::sort(print.pieces.begin(), print.pieces.end());
+  return print;
+}
+
+void RuleBoard::beginTrial(Hand& hand, Piece& piece) {
+  Trial& trial = trials_.emplace_back();
+  trial.hand = &hand;
+  trial.piece = &piece;
+  trial.pieceLast = {piece.getLastX(), piece.getLastY()};
+  trial.bottomLastRemoved = bottomHand_->getLastRemovedPiece();
+  trial.topLastRemoved = topHand_->getLastRemovedPiece();
+#ifndef NDEBUG
+  trial.before = footprint();
+#endif
+}
+
+void RuleBoard::enterTrialMove(Hand& hand, Piece& piece, int fromCol, int fromRow, int toCol,
+                               int toRow) {
+  assert(!trials_.empty() && trials_.back().piece == &piece);
+  Trial& trial = trials_.back();
+  trial.isInMaps = true;
+  trial.from = {fromCol, fromRow};
+  trial.to = {toCol, toRow};
+  trial.captured = pieceAt(toCol, toRow);
+  if (trial.captured) {
+    trial.capturedLast = {trial.captured->getLastX(), trial.captured->getLastY()};
+    otherHand(hand).onPieceGetCaught(trial.captured, false);
+  }
+  moveInMaps(piece, fromCol, fromRow, toCol, toRow);
+}
+
+void RuleBoard::enterMove(Hand& hand, Piece& piece, int fromCol, int fromRow, int toCol,
+                          int toRow) {
+  if (Piece* captured = pieceAt(toCol, toRow)) otherHand(hand).onPieceGetCaught(captured, true);
+  moveInMaps(piece, fromCol, fromRow, toCol, toRow);
+}
+
+bool RuleBoard::isOffBoard(const char* operation, int col, int row) {
+  if (isOnBoard(col, row)) return false;
+  engine::log("board", std::string(operation) + ": square (" + std::to_string(col) + "," +
+                           std::to_string(row) + ") off the board; not movable");
+  return true;
 }
 
 void RuleBoard::moveInMaps(Piece& piece, int fromCol, int fromRow, int toCol, int toRow) {
@@ -199,21 +298,21 @@ void RuleBoard::moveInMaps(Piece& piece, int fromCol, int fromRow, int toCol, in
 }
 
 void RuleBoard::putInMaps(int col, int row, Piece* piece) {
-  maps_.types[row][col] = piece ? piece->getUniqueType() : EMPTY_SQUARE;
-  maps_.pieces[row][col] = piece;
+  types_[row][col] = piece ? piece->getUniqueType() : EMPTY_SQUARE;
+  pieces_[row][col] = piece;
 }
 
 bool RuleBoard::isEmpty(int col, int row) const {
-  return isOnBoard(col, row) && getPieceTypeAtGrid(col, row) == EMPTY_SQUARE;
+  return isOnBoard(col, row) && typeAt(col, row) == EMPTY_SQUARE;
 }
 
-// The square is another one on the piece's column or row.
-int RuleBoard::countPiecesBetween(const Piece& piece, int col, int row) const {
-  const Step step{sign(col - piece.getX()), sign(row - piece.getY())};
+// The square is another one on the column or row of the first.
+int RuleBoard::countPiecesBetween(int fromCol, int fromRow, int col, int row) const {
+  const Step step{sign(col - fromCol), sign(row - fromRow)};
   int count = 0;
-  for (Target at{piece.getX() + step.col, piece.getY() + step.row}; at.col != col || at.row != row;
+  for (Target at{fromCol + step.col, fromRow + step.row}; at.col != col || at.row != row;
        at = {at.col + step.col, at.row + step.row}) {
-    if (!isEmpty(at.col, at.row)) ++count;
+    if (typeAt(at.col, at.row) != EMPTY_SQUARE) ++count;
   }
   return count;
 }
@@ -234,6 +333,40 @@ void RuleBoard::addRayTargets(const Piece& piece, TargetList& targets) const {
   }
 }
 
+// Whether the square, which holds a piece of the other colour, is among the piece's targets. The
+// in-check test asks this of every attacker after every trial, so it looks at the one square
+// instead of listing all the targets.
+bool RuleBoard::isAttacking(const Hand& hand, const Piece& piece, Target square) const {
+  const int col = piece.getX();
+  const int row = piece.getY();
+  const int dCol = square.col - col;
+  const int dRow = square.row - row;
+  const bool isInLine = (dCol == 0) != (dRow == 0);
+  switch (piece.getType()) {
+    case CHARIOT:
+      return isInLine && countPiecesBetween(col, row, square.col, square.row) == 0;
+    case CANNON:
+      return isInLine && countPiecesBetween(col, row, square.col, square.row) == 1;
+    case HORSE: {
+      const bool isHorseStep = (std::abs(dCol) == 1 && std::abs(dRow) == 2) ||
+                               (std::abs(dCol) == 2 && std::abs(dRow) == 1);
+      // The leg is next to the horse, along the longer part of the step.
+      return isHorseStep && typeAt(col + dCol / 2, row + dRow / 2) == EMPTY_SQUARE;
+    }
+    case SOLDIER: {
+      const int forward = hand.getHandPosition() == HAND_BOTTOM ? 1 : -1;
+      if (dCol == 0) return dRow == forward;
+      return dRow == 0 && std::abs(dCol) == 1 && !hand.isPieceInHouse(&piece);
+    }
+    default: {
+      const TargetList targets = getPieceAvailableMoves(hand, piece);
+      return std::any_of(targets.begin(), targets.end(), [&](Target to) {
+        return to.col == square.col && to.row == square.row;
+      });
+    }
+  }
+}
+
 bool RuleBoard::isAnyAttacking(const Hand& hand, const Hand::Pieces& pieces) const {
   return std::any_of(pieces.begin(), pieces.end(),
                      [&](const Piece* piece) { return isEnemyKingAttacked(hand, *piece); });
@@ -243,5 +376,12 @@ bool RuleBoard::areGeneralsFacing() const {
   const Piece* bottom = bottomHand_->getKing();
   const Piece* top = topHand_->getKing();
   return bottom && top && bottom->getX() == top->getX() &&
-         countPiecesBetween(*bottom, top->getX(), top->getY()) == 0;
+         countPiecesBetween(bottom->getX(), bottom->getY(), top->getX(), top->getY()) == 0;
+}
+
+// The general of the other colour, when it stands on the board: a trial may have taken it off.
+const Piece* RuleBoard::enemyGeneralOnBoard(const Piece& piece) const {
+  const Hand& enemy = piece.getColor() == bottomHand_->getPieceColor() ? *topHand_ : *bottomHand_;
+  const Piece* general = enemy.getKing();
+  return general && pieceAt(general->getX(), general->getY()) == general ? general : nullptr;
 }

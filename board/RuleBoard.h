@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "board/Hand.h"
@@ -14,21 +16,48 @@ struct Target {
   int col = 0;
   int row = 0;
 };
-using TargetList = std::vector<Target>;
+
+// The targets of one piece, in the order the rules find them. It lives on the stack: the rules
+// list the targets of every candidate and trial, and must not allocate for each.
+class TargetList {
+ public:
+  // A chariot or a cannon in the middle of an empty board.
+  static constexpr int kCapacity = kBoardColumns + kBoardRows - 2;
+  using value_type = Target;
+  using const_iterator = const Target*;
+
+  void push_back(Target target) { items_[size_++] = target; }
+  void clear() { size_ = 0; }
+  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
+  const Target* begin() const { return items_.data(); }
+  const Target* end() const { return items_.data() + size_; }
+  const Target& operator[](std::size_t index) const { return items_[index]; }
+
+ private:
+  std::array<Target, kCapacity> items_{};
+  std::size_t size_ = 0;
+};
 
 // The base of the boards that judge moves: two sides, the maps of who stands where, and the rules
-// of xiangqi over them. The bottom side is the local player's and is logically red. The rules try
-// a move by making it on the real state and taking it back, so they must not be re-entered.
+// of xiangqi over them. The bottom side is the local player's and is logically red.
+//
+// The rules try a move by making it on the real state and taking it back: makeTrial() records what
+// the move changes and undoTrial() restores exactly that, so trials nest (perft stacks one per
+// ply). Builds with assertions check after each undo that the maps and the sides are as before.
 class RuleBoard : public HandDelegate {
  public:
   // The position
   Hand& bottomHand() const { return *bottomHand_; }
   Hand& topHand() const { return *topHand_; }
   Hand& otherHand(const Hand& hand) const;
-  UNIQUE_PIECE_TYPE getPieceTypeAtGrid(int col, int row) const { return maps_.types[row][col]; }
-  Piece* getPieceAdGrid(int col, int row) const { return maps_.pieces[row][col]; }
+  // EMPTY_SQUARE and null, with a log line, for a square off the board.
+  UNIQUE_PIECE_TYPE getPieceTypeAtGrid(int col, int row) const;
+  Piece* getPieceAdGrid(int col, int row) const;
   // Makes the maps show the sides' pieces on the squares those pieces name.
   void rebuildMaps();
+  // Plays a move for good and at once: the button jumps and a capture is final. No other report.
+  void playMove(Hand& hand, Piece& piece, int col, int row);
 
   // Candidates: where a piece can go, whether or not that exposes its general.
   TargetList getPieceAvailableMoves(const Hand& hand, const Piece& piece) const;
@@ -52,10 +81,16 @@ class RuleBoard : public HandDelegate {
   const std::map<const Piece*, TargetList>& getAvailableMoves() const { return availableMoves_; }
 
   // Trial moves
-  // Whether the move would give check.
+  // Moves the piece through its side as a trial: the side reports it, and a capture keeps the
+  // captured piece for the undo. Every trial is taken back by undoTrial(), the latest first.
+  void makeTrial(Hand& hand, Piece& piece, int col, int row);
+  void undoTrial();
+  int getTrialDepth() const { return static_cast<int>(trials_.size()); }
+  // Whether the move would give check. False, with a log line, for a square off the board.
   bool checkOtherKingBeforeMove(Hand& hand, Piece& piece, int col, int row);
   // Whether the move exposes the own general. The trial stays made, for revertGameState().
   bool checkPlayerKingBeforeMove(Hand& hand, Piece& piece, int col, int row);
+  // Takes back the latest trial.
   void revertGameState(Hand& hand, Piece& piece);
 
   // From the sides: enters the move in the maps. A landed capture is final.
@@ -66,29 +101,64 @@ class RuleBoard : public HandDelegate {
  protected:
   RuleBoard();
 
-  void backUpMaps() { trialBackup_ = maps_; }
-  void moveInMaps(Piece& piece, int fromCol, int fromRow, int toCol, int toRow);
+  // Both maps and the sides' pieces with their squares, to prove that an undo restored them.
+  struct Footprint {
+    using Listed = std::tuple<const Piece*, const Hand*, int, int, int, int>;
+    std::array<std::array<UNIQUE_PIECE_TYPE, kBoardColumns>, kBoardRows> types;
+    std::array<std::array<Piece*, kBoardColumns>, kBoardRows> squares;
+    std::vector<Listed> pieces;
+    bool operator==(const Footprint& other) const {
+      return types == other.types && squares == other.squares && pieces == other.pieces;
+    }
+  };
+  Footprint footprint() const;
+
+  // For a trial made through Hand::checkChasing(), which reports to the subclass.
+  void beginTrial(Hand& hand, Piece& piece);
+  // The trial's piece moves in the maps; a piece on the target is taken off, to come back.
+  void enterTrialMove(Hand& hand, Piece& piece, int fromCol, int fromRow, int toCol, int toRow);
+  // A move for good: a piece on the target is destroyed.
+  void enterMove(Hand& hand, Piece& piece, int fromCol, int fromRow, int toCol, int toRow);
+  // The board's own rule of thumb for squares from outside: log and refuse.
+  static bool isOffBoard(const char* operation, int col, int row);
+  // Squares the rules themselves compute, already on the board.
+  UNIQUE_PIECE_TYPE typeAt(int col, int row) const { return types_[row][col]; }
+  Piece* pieceAt(int col, int row) const { return pieces_[row][col]; }
 
  private:
-  template <class Cell>
-  using Grid = std::array<std::array<Cell, kBoardColumns>, kBoardRows>;
-  struct Maps {
-    Grid<UNIQUE_PIECE_TYPE> types;
-    Grid<Piece*> pieces;
+  // What one trial changed.
+  struct Trial {
+    Hand* hand = nullptr;
+    Piece* piece = nullptr;
+    Target pieceLast;
+    Piece* bottomLastRemoved = nullptr;
+    Piece* topLastRemoved = nullptr;
+    bool isInMaps = false;
+    Target from;
+    Target to;
+    Piece* captured = nullptr;
+    Target capturedLast;
+#ifndef NDEBUG
+    Footprint before;
+#endif
   };
 
   void putInMaps(int col, int row, Piece* piece);
+  void moveInMaps(Piece& piece, int fromCol, int fromRow, int toCol, int toRow);
   bool isEmpty(int col, int row) const;
-  int countPiecesBetween(const Piece& piece, int col, int row) const;
+  int countPiecesBetween(int fromCol, int fromRow, int col, int row) const;
   void addRayTargets(const Piece& piece, TargetList& targets) const;
+  bool isAttacking(const Hand& hand, const Piece& piece, Target square) const;
   bool isAnyAttacking(const Hand& hand, const Hand::Pieces& pieces) const;
   bool areGeneralsFacing() const;
+  const Piece* enemyGeneralOnBoard(const Piece& piece) const;
   template <class Test>
   bool tryMove(Hand& hand, Piece& piece, Target target, Test test);
 
   std::unique_ptr<Hand> bottomHand_ = Hand::initWithInfo(HAND_BOTTOM, RED);
   std::unique_ptr<Hand> topHand_ = Hand::initWithInfo(HAND_TOP, GREEN);
-  Maps maps_{};
-  Maps trialBackup_{};
+  std::array<std::array<UNIQUE_PIECE_TYPE, kBoardColumns>, kBoardRows> types_{};
+  std::array<std::array<Piece*, kBoardColumns>, kBoardRows> pieces_{};
+  std::vector<Trial> trials_;
   std::map<const Piece*, TargetList> availableMoves_;
 };

@@ -111,8 +111,7 @@ TEST_F(MoveRules, EveryMoveOfTheMasterGamesIsLegal) {
       Piece& piece = pieceOn(move);
       ASSERT_THAT(names(legalTargets(piece)), HasSubstr(move.substr(2))) << move;
       const Target to = square(move.substr(2));
-      handOf(piece).movePieceToPos(to.col, to.row, &piece, true);
-      board_->otherHand(handOf(piece)).setLastRemovedPiece(nullptr);  // The capture stands.
+      board_->playMove(handOf(piece), piece, to.col, to.row);
     }
   }
   EXPECT_EQ(gameCount, 1125);
