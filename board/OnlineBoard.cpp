@@ -76,6 +76,7 @@ bool OnlineBoard::refuseRepetition(Hand& hand, Piece& piece, int toCol, int toRo
 }
 
 bool OnlineBoard::checkChasingBeforeMove(Hand& hand, Piece& piece, int toCol, int toRow) {
+  if (isOffBoard("checkChasingBeforeMove", toCol, toRow)) return true;
   beginTrial(hand, piece);
   hand.checkChasing(toCol, toRow, &piece);
   const bool isChasing = std::any_of(chaseTargets_.begin(), chaseTargets_.end(), [&](Target at) {

@@ -174,8 +174,7 @@ bool RuleBoard::checkCanMove(Hand& hand) {
   bool canMove = false;
   // A trial captures only pieces of the other side, so this side's list keeps its order.
   for (Piece* piece : hand.pieces()) {
-    const TargetList legal =
-        sortAvailableMoves(hand, *piece, getPieceAvailableMoves(hand, *piece));
+    const TargetList legal = sortAvailableMoves(hand, *piece, getPieceAvailableMoves(hand, *piece));
     canMove = canMove || !legal.empty();
     if (hand.getPieceColor() == RED) availableMoves_[piece] = legal;
   }
@@ -244,8 +243,8 @@ RuleBoard::Footprint RuleBoard::footprint() const {
   Footprint print{types_, pieces_, {}};
   for (const Hand* hand : {bottomHand_.get(), topHand_.get()}) {
     for (const Piece* piece : hand->pieces()) {
-      print.pieces.push_back({piece, hand, piece->getX(), piece->getY(), piece->getLastX(),
-                              piece->getLastY()});
+      print.pieces.push_back(
+          {piece, hand, piece->getX(), piece->getY(), piece->getLastX(), piece->getLastY()});
     }
   }
   std::sort(print.pieces.begin(), print.pieces.end());
@@ -360,9 +359,8 @@ bool RuleBoard::isAttacking(const Hand& hand, const Piece& piece, Target square)
     }
     default: {
       const TargetList targets = getPieceAvailableMoves(hand, piece);
-      return std::any_of(targets.begin(), targets.end(), [&](Target to) {
-        return to.col == square.col && to.row == square.row;
-      });
+      return std::any_of(targets.begin(), targets.end(),
+                         [&](Target to) { return to.col == square.col && to.row == square.row; });
     }
   }
 }

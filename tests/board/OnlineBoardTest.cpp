@@ -78,6 +78,25 @@ TEST_F(RepetitionLimits, ChaseEndsWithACaptureAQuietMoveOrAnotherPiecesMove) {
   }
 }
 
+TEST_F(RepetitionLimits, CaptureThatChecksIsJudgedByTheCheckLimitAloneAndEndsTheChase) {
+  // From c9 the chariot would check the general and attack the horse that the opponent keeps
+  // moving; a capture is never a chase, whatever stands in its line.
+  const struct {
+    int checksBefore;
+    const char* message;
+    int chaseCountAfter;
+  } cases[] = {{9, kChecksMessage, 5}, {8, "", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.checksBefore);
+    setUp("n1r1k4/9/9/9/9/9/9/9/2R6/3K5 w");
+    board_->bottomHand().setAttack(c.checksBefore);
+    board_->setLastPieceIdx(pieceOn("a9").getIndex());
+    board_->setChaseCount(5);
+    EXPECT_EQ(choose("c1c9"), c.message);
+    EXPECT_EQ(board_->getChaseCount(), c.chaseCountAfter);
+  }
+}
+
 TEST_F(RepetitionLimits, ChasingTheGeneralIsRefusedAsChecking) {
   setUp("9/3k5/9/R8/9/9/9/9/9/5K3 w");
   play("d8d9");

@@ -90,6 +90,23 @@ TEST_F(MoveRules, NoTrialLeavesATrace) {
   EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(MoveRules, OperationsOnASquareOffTheBoardRefuseItAndLog) {
+  setUp(kStart);
+  const std::string before = snapshot();
+  Hand& hand = board_->bottomHand();
+  Piece& chariot = pieceOn("a0");
+  EXPECT_EQ(board_->getPieceAdGrid(9, 0), nullptr);
+  EXPECT_EQ(board_->getPieceTypeAtGrid(0, -1), EMPTY_SQUARE);
+  EXPECT_FALSE(board_->checkOtherKingBeforeMove(hand, chariot, -1, 0));
+  EXPECT_TRUE(board_->checkPlayerKingBeforeMove(hand, chariot, 0, 10));
+  EXPECT_TRUE(board_->checkChasingBeforeMove(hand, chariot, 0, 10));
+  board_->playMove(hand, chariot, 0, 10);
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(board_->getTrialDepth(), 0);
+  EXPECT_EQ(logLines().size(), 6u);
+  EXPECT_THAT(logLines().back(), HasSubstr("(0,10) off the board"));
+}
+
 TEST_F(MoveRules, BoardOutlivesTheCaptureOfAGeneralByAPeersIllegalMove) {
   setUp(kStart);
   play("a9e0");
