@@ -128,4 +128,14 @@ TEST_F(PopUpBase, LeavesSilentlyWithoutADelegateOrWhenItsScreenRemovesIt) {
   EXPECT_THAT(receiver_.take(), IsEmpty());
 }
 
+TEST_F(PopUpBase, ReplacedScreenTakesItsClosingPopUpAlongWithoutAReport) {
+  TwoButtonPopUp* popup = open();
+  step(kExitFrames);
+  ASSERT_TRUE(pressButton(*popup, "Menu"));
+  step(5);
+  show(engine::Scene::create());
+  step(2 * kExitFrames);
+  EXPECT_THAT(receiver_.take(), IsEmpty());
+}
+
 }  // namespace
