@@ -21,6 +21,7 @@ class BlindHand : public BlindPieceDelegate,
   // Every piece but the soldiers and the general, advisors and elephants included: once turned
   // over they may leave the palace and the own half, and so reach a general.
   static constexpr bool isAttacker(PIECE_TYPE type) { return type != SOLDIER && type != GENERAL; }
+  static constexpr bool kHasFaceDownPieces = true;
 
   // Layout strings: 15 digits, the identities of the side's face-down pieces in its piece order
   // (the back rank without the general, the two cannons, the five soldiers).

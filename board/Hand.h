@@ -17,6 +17,7 @@ class Piece;
 class Hand : public PieceDelegate, public HandBase<Hand, Piece, HandDelegate> {
  public:
   // The chariots, cannons and horses attack a general; advisors and elephants never reach one.
+  static constexpr bool kHasFaceDownPieces = false;
   static constexpr bool isAttacker(PIECE_TYPE type) {
     return type == CHARIOT || type == CANNON || type == HORSE;
   }
@@ -37,9 +38,6 @@ class Hand : public PieceDelegate, public HandBase<Hand, Piece, HandDelegate> {
 
   // A copy, because trial moves reorder the lists.
   virtual Pieces getPiece_list() const { return pieces_; }
-  // The list itself, for the rules, which cannot afford a copy. A trial that takes a piece of this
-  // side off puts it back at the end.
-  const Pieces& pieces() const { return pieces_; }
   virtual void setPiece_list(Pieces value) { pieces_ = std::move(value); }
   // The chariots, cannons and horses.
   virtual const Pieces& getAttacker_list() const { return attackers_; }

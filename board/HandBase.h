@@ -16,6 +16,8 @@ template <class Side, class PieceT, class DelegateT>
 class HandBase {
  public:
   using Pieces = std::vector<PieceT*>;
+  using PieceType = PieceT;
+  using DelegateType = DelegateT;
   // A flying piece passes over the resting ones.
   static constexpr int kRestingZOrder = 1;
   static constexpr int kFlyingZOrder = 2;
@@ -28,6 +30,9 @@ class HandBase {
   void addPiece(std::unique_ptr<PieceT> piece);
 
   // Queries
+  // The list itself, for the rules, which cannot afford a copy. A trial that takes a piece of this
+  // side off puts it back at the end.
+  const Pieces& pieces() const { return pieces_; }
   PieceT* getPieceAtIndex(int index) const;
   int getTotalPiece() const { return static_cast<int>(pieces_.size()); }
   PieceT* findPiece(int col, int row) const;

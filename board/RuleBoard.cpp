@@ -8,6 +8,9 @@
 #include <tuple>
 #include <utility>
 
+#include "board/BlindHand.h"
+#include "board/BlindHandDelegate.h"
+#include "board/BlindPiece.h"
 #include "board/Piece.h"
 #include "engine/platform/Log.h"
 
@@ -34,41 +37,48 @@ int sign(int value) { return (value > 0) - (value < 0); }
 
 }  // namespace
 
-RuleBoard::RuleBoard() {
+template <class Side>
+RuleBoardOf<Side>::RuleBoardOf() {
   trials_.reserve(kUsualTrialDepth);
   bottomHand_->setDelegate(this);
   topHand_->setDelegate(this);
   rebuildMaps();
 }
 
-Hand& RuleBoard::otherHand(const Hand& hand) const {
+template <class Side>
+Side& RuleBoardOf<Side>::otherHand(const Side& hand) const {
   return &hand == bottomHand_.get() ? *topHand_ : *bottomHand_;
 }
 
-UNIQUE_PIECE_TYPE RuleBoard::getPieceTypeAtGrid(int col, int row) const {
+template <class Side>
+UNIQUE_PIECE_TYPE RuleBoardOf<Side>::getPieceTypeAtGrid(int col, int row) const {
   return isOffBoard("getPieceTypeAtGrid", col, row) ? EMPTY_SQUARE : typeAt(col, row);
 }
 
-Piece* RuleBoard::getPieceAdGrid(int col, int row) const {
+template <class Side>
+auto RuleBoardOf<Side>::getPieceAdGrid(int col, int row) const -> PieceT* {
   return isOffBoard("getPieceAdGrid", col, row) ? nullptr : pieceAt(col, row);
 }
 
-void RuleBoard::rebuildMaps() {
+template <class Side>
+void RuleBoardOf<Side>::rebuildMaps() {
   for (auto& row : types_) row.fill(EMPTY_SQUARE);
   pieces_ = {};
-  for (const Hand* hand : {bottomHand_.get(), topHand_.get()}) {
-    for (Piece* piece : hand->pieces()) putInMaps(piece->getX(), piece->getY(), piece);
+  for (const Side* hand : {bottomHand_.get(), topHand_.get()}) {
+    for (PieceT* piece : hand->pieces()) putInMaps(piece->getX(), piece->getY(), piece);
   }
 }
 
-void RuleBoard::playMove(Hand& hand, Piece& piece, int col, int row) {
+template <class Side>
+void RuleBoardOf<Side>::playMove(Side& hand, PieceT& piece, int col, int row) {
   if (isOffBoard("playMove", col, row)) return;
   const Target from{piece.getX(), piece.getY()};
   hand.setPieceAtPos(col, row, &piece);
   enterMove(hand, piece, from.col, from.row, col, row);
 }
 
-TargetList RuleBoard::getPieceAvailableMoves(const Hand& hand, const Piece& piece) const {
+template <class Side>
+TargetList RuleBoardOf<Side>::getPieceAvailableMoves(const Side& hand, const PieceT& piece) const {
   TargetList targets;
   const Target from{piece.getX(), piece.getY()};
   const auto addSteps = [&](const auto& steps, const auto& isAllowed) {
@@ -94,11 +104,18 @@ TargetList RuleBoard::getPieceAvailableMoves(const Hand& hand, const Piece& piec
       addSteps(kStraightSteps, staysInPalace);
       break;
     case ADVISOR:
+      if constexpr (kHasFaceDownPieces) {
+        if (piece.getIsOpened()) {
+          addSteps(kDiagonalSteps, [](Target) { return true; });
+          break;
+        }
+      }
       addSteps(kDiagonalSteps, staysInPalace);
       break;
     case ELEPHANT:
-      addSteps(kElephantSteps,
-               [&](Target to) { return isUnblocked(to) && hand.isPosInHouse(to.row); });
+      addSteps(kElephantSteps, [&](Target to) {
+        return isUnblocked(to) && (kHasFaceDownPieces || hand.isPosInHouse(to.row));
+      });
       break;
     case SOLDIER: {
       const Step steps[] = {{0, hand.getHandPosition() == HAND_BOTTOM ? 1 : -1}, {-1, 0}, {1, 0}};
@@ -110,57 +127,69 @@ TargetList RuleBoard::getPieceAvailableMoves(const Hand& hand, const Piece& piec
   return targets;
 }
 
-bool RuleBoard::isGridAvailable(int col, int row, const Piece& piece) const {
+template <class Side>
+bool RuleBoardOf<Side>::isGridAvailable(int col, int row, const PieceT& piece) const {
   if (piece.getType() == CANNON) return isPhaoGridAvailable(col, row, piece);
   return isEmpty(col, row) || isCatchEnemyAtPos(col, row, piece);
 }
 
-bool RuleBoard::isCatchEnemyAtPos(int col, int row, const Piece& piece) const {
-  const Piece* occupant = isOnBoard(col, row) ? pieceAt(col, row) : nullptr;
+template <class Side>
+bool RuleBoardOf<Side>::isCatchEnemyAtPos(int col, int row, const PieceT& piece) const {
+  const PieceT* occupant = isOnBoard(col, row) ? pieceAt(col, row) : nullptr;
   return occupant && occupant->getColor() != piece.getColor();
 }
 
-bool RuleBoard::isPhaoGridAvailable(int col, int row, const Piece& cannon) const {
+template <class Side>
+bool RuleBoardOf<Side>::isPhaoGridAvailable(int col, int row, const PieceT& cannon) const {
   return isEmpty(col, row) || isPhaoCatchOtherPiece(col, row, cannon);
 }
 
-bool RuleBoard::isPhaoCatchOtherPiece(int col, int row, const Piece& cannon) const {
+template <class Side>
+bool RuleBoardOf<Side>::isPhaoCatchOtherPiece(int col, int row, const PieceT& cannon) const {
   const bool isInLine = col == cannon.getX() || row == cannon.getY();
   return isInLine && isCatchEnemyAtPos(col, row, cannon) &&
          countPiecesBetween(cannon.getX(), cannon.getY(), col, row) == 1;
 }
 
-bool RuleBoard::isEnemyKingAtGrid(int col, int row, const Piece& piece, const Hand&) const {
+template <class Side>
+bool RuleBoardOf<Side>::isEnemyKingAtGrid(int col, int row, const PieceT& piece,
+                                          const Side&) const {
   return isCatchEnemyAtPos(col, row, piece) && pieceAt(col, row)->getType() == GENERAL;
 }
 
-bool RuleBoard::isEnemyKingAttacked(const Hand& hand, const Piece& piece) const {
-  const Piece* general = enemyGeneralOnBoard(piece);
+template <class Side>
+bool RuleBoardOf<Side>::isEnemyKingAttacked(const Side& hand, const PieceT& piece) const {
+  const PieceT* general = enemyGeneralOnBoard(piece);
   return general && isAttacking(hand, piece, {general->getX(), general->getY()});
 }
 
-bool RuleBoard::checkAttackedAfterPieceMoved(const Hand& hand, const Piece& piece) const {
+template <class Side>
+bool RuleBoardOf<Side>::checkAttackedAfterPieceMoved(const Side& hand, const PieceT& piece) const {
   // A legal move can uncover neither another soldier's attack nor the other general.
   return (piece.getType() == SOLDIER && isEnemyKingAttacked(hand, piece)) ||
          isAnyAttacking(hand, hand.getAttacker_list());
 }
 
-bool RuleBoard::isPlayerKingAttacked(const Hand& hand) const {
-  const Hand& other = otherHand(hand);
+template <class Side>
+bool RuleBoardOf<Side>::isPlayerKingAttacked(const Side& hand) const {
+  const Side& other = otherHand(hand);
   return isAnyAttacking(other, other.getAttacker_list()) ||
          isAnyAttacking(other, other.getTot_list()) || areGeneralsFacing();
 }
 
 // Makes the move, asks the test, and takes the move back.
+template <class Side>
 template <class Test>
-bool RuleBoard::tryMove(Hand& hand, Piece& piece, Target target, Test test) {
+bool RuleBoardOf<Side>::tryMove(Side& hand, PieceT& piece, Target target, Test test) {
   makeTrial(hand, piece, target.col, target.row);
   const bool answer = test();
   undoTrial();
   return answer;
 }
 
-TargetList RuleBoard::sortAvailableMoves(Hand& hand, Piece& piece, const TargetList& targets) {
+template <class Side>
+TargetList RuleBoardOf<Side>::sortAvailableMoves(Side& hand, PieceT& piece,
+                                                 const TargetList& targets) {
   TargetList legal;
   for (const Target target : targets) {
     const bool isExposed = tryMove(hand, piece, target, [&] { return isPlayerKingAttacked(hand); });
@@ -169,11 +198,12 @@ TargetList RuleBoard::sortAvailableMoves(Hand& hand, Piece& piece, const TargetL
   return legal;
 }
 
-bool RuleBoard::checkCanMove(Hand& hand) {
+template <class Side>
+bool RuleBoardOf<Side>::checkCanMove(Side& hand) {
   availableMoves_.clear();
   bool canMove = false;
   // A trial captures only pieces of the other side, so this side's list keeps its order.
-  for (Piece* piece : hand.pieces()) {
+  for (PieceT* piece : hand.pieces()) {
     const TargetList legal = sortAvailableMoves(hand, *piece, getPieceAvailableMoves(hand, *piece));
     canMove = canMove || !legal.empty();
     if (hand.getPieceColor() == RED) availableMoves_[piece] = legal;
@@ -181,21 +211,32 @@ bool RuleBoard::checkCanMove(Hand& hand) {
   return canMove;
 }
 
-void RuleBoard::makeTrial(Hand& hand, Piece& piece, int col, int row) {
+template <class Side>
+void RuleBoardOf<Side>::makeTrial(Side& hand, PieceT& piece, int col, int row) {
   beginTrial(hand, piece);
   hand.movePieceToPos(col, row, &piece, true);
 }
 
-void RuleBoard::undoTrial() {
+template <class Side>
+void RuleBoardOf<Side>::makeLandedTrial(Side& hand, PieceT& piece, int col, int row) {
+  makeTrial(hand, piece, col, row);
+  if constexpr (kHasFaceDownPieces) {
+    if (!piece.getIsOpened()) turnOver(trials_.back());
+  }
+}
+
+template <class Side>
+void RuleBoardOf<Side>::undoTrial() {
   assert(!trials_.empty());
   const Trial& trial = trials_.back();
+  if (trial.turnedOverFrom) turnBack(trial);
   if (trial.isInMaps) {
     putInMaps(trial.from.col, trial.from.row, trial.piece);
     putInMaps(trial.to.col, trial.to.row, trial.captured);
   }
   if (trial.captured) {
     // Taking the piece back in makes its current square its last one; a trial below may need it.
-    Hand& owner = otherHand(*trial.hand);
+    Side& owner = otherHand(*trial.hand);
     owner.setLastRemovedPiece(trial.captured);
     owner.undoRemovePiece();
     trial.captured->setLastX(trial.capturedLast.col);
@@ -210,19 +251,22 @@ void RuleBoard::undoTrial() {
   trials_.pop_back();
 }
 
-bool RuleBoard::checkOtherKingBeforeMove(Hand& hand, Piece& piece, int col, int row) {
+template <class Side>
+bool RuleBoardOf<Side>::checkOtherKingBeforeMove(Side& hand, PieceT& piece, int col, int row) {
   if (isOffBoard("checkOtherKingBeforeMove", col, row)) return false;
   return tryMove(hand, piece, {col, row},
                  [&] { return checkAttackedAfterPieceMoved(hand, piece); });
 }
 
-bool RuleBoard::checkPlayerKingBeforeMove(Hand& hand, Piece& piece, int col, int row) {
+template <class Side>
+bool RuleBoardOf<Side>::checkPlayerKingBeforeMove(Side& hand, PieceT& piece, int col, int row) {
   if (isOffBoard("checkPlayerKingBeforeMove", col, row)) return true;
   makeTrial(hand, piece, col, row);
   return isPlayerKingAttacked(hand);
 }
 
-void RuleBoard::revertGameState(Hand&, Piece&) {
+template <class Side>
+void RuleBoardOf<Side>::revertGameState(Side&, PieceT&) {
   if (trials_.empty()) {
     engine::log("board", "revertGameState: no trial to take back");
     return;
@@ -230,8 +274,9 @@ void RuleBoard::revertGameState(Hand&, Piece&) {
   undoTrial();
 }
 
-void RuleBoard::onPieceMoveToPos(Hand* hand, Piece* piece, int fromCol, int fromRow, int toCol,
-                                 int toRow, bool landed) {
+template <class Side>
+void RuleBoardOf<Side>::onPieceMoveToPos(Side* hand, PieceT* piece, int fromCol, int fromRow,
+                                         int toCol, int toRow, bool landed) {
   if (landed) {
     enterMove(*hand, *piece, fromCol, fromRow, toCol, toRow);
   } else {
@@ -239,10 +284,11 @@ void RuleBoard::onPieceMoveToPos(Hand* hand, Piece* piece, int fromCol, int from
   }
 }
 
-RuleBoard::Footprint RuleBoard::footprint() const {
+template <class Side>
+auto RuleBoardOf<Side>::footprint() const -> Footprint {
   Footprint print{types_, pieces_, {}};
-  for (const Hand* hand : {bottomHand_.get(), topHand_.get()}) {
-    for (const Piece* piece : hand->pieces()) {
+  for (const Side* hand : {bottomHand_.get(), topHand_.get()}) {
+    for (const PieceT* piece : hand->pieces()) {
       print.pieces.push_back(
           {piece, hand, piece->getX(), piece->getY(), piece->getLastX(), piece->getLastY()});
     }
@@ -251,7 +297,8 @@ RuleBoard::Footprint RuleBoard::footprint() const {
   return print;
 }
 
-void RuleBoard::beginTrial(Hand& hand, Piece& piece) {
+template <class Side>
+void RuleBoardOf<Side>::beginTrial(Side& hand, PieceT& piece) {
   Trial& trial = trials_.emplace_back();
   trial.hand = &hand;
   trial.piece = &piece;
@@ -263,8 +310,9 @@ void RuleBoard::beginTrial(Hand& hand, Piece& piece) {
 #endif
 }
 
-void RuleBoard::enterTrialMove(Hand& hand, Piece& piece, int fromCol, int fromRow, int toCol,
-                               int toRow) {
+template <class Side>
+void RuleBoardOf<Side>::enterTrialMove(Side& hand, PieceT& piece, int fromCol, int fromRow,
+                                       int toCol, int toRow) {
   assert(!trials_.empty() && trials_.back().piece == &piece);
   Trial& trial = trials_.back();
   trial.isInMaps = true;
@@ -278,35 +326,64 @@ void RuleBoard::enterTrialMove(Hand& hand, Piece& piece, int fromCol, int fromRo
   moveInMaps(piece, fromCol, fromRow, toCol, toRow);
 }
 
-void RuleBoard::enterMove(Hand& hand, Piece& piece, int fromCol, int fromRow, int toCol,
-                          int toRow) {
-  if (Piece* captured = pieceAt(toCol, toRow)) otherHand(hand).onPieceGetCaught(captured, true);
+template <class Side>
+void RuleBoardOf<Side>::enterMove(Side& hand, PieceT& piece, int fromCol, int fromRow, int toCol,
+                                  int toRow) {
+  if (PieceT* captured = pieceAt(toCol, toRow)) otherHand(hand).onPieceGetCaught(captured, true);
   moveInMaps(piece, fromCol, fromRow, toCol, toRow);
 }
 
-bool RuleBoard::isOffBoard(const char* operation, int col, int row) {
+template <class Side>
+bool RuleBoardOf<Side>::isOffBoard(const char* operation, int col, int row) {
   if (isOnBoard(col, row)) return false;
   engine::log("board", std::string(operation) + ": square (" + std::to_string(col) + "," +
                            std::to_string(row) + ") off the board; not movable");
   return true;
 }
 
-void RuleBoard::moveInMaps(Piece& piece, int fromCol, int fromRow, int toCol, int toRow) {
+template <class Side>
+void RuleBoardOf<Side>::moveInMaps(PieceT& piece, int fromCol, int fromRow, int toCol, int toRow) {
   putInMaps(fromCol, fromRow, nullptr);
   putInMaps(toCol, toRow, &piece);
 }
 
-void RuleBoard::putInMaps(int col, int row, Piece* piece) {
+// Without the flip: a trial draws nothing.
+template <class Side>
+void RuleBoardOf<Side>::turnOver(Trial& trial) {
+  if constexpr (kHasFaceDownPieces) {
+    trial.turnedOverFrom = trial.piece->getType();
+    trial.piece->openProperties();
+    putInMaps(trial.to.col, trial.to.row, trial.piece);
+  }
+}
+
+template <class Side>
+void RuleBoardOf<Side>::turnBack(const Trial& trial) {
+  if constexpr (kHasFaceDownPieces) {
+    PieceT& piece = *trial.piece;
+    const PIECE_TYPE opened = piece.getType();
+    piece.setType(*trial.turnedOverFrom);
+    piece.setUniqueType(uniquePieceType(piece.getType(), piece.getColor()));
+    piece.setIsOpened(false);
+    // The side files a piece by its type when it turns over, and so files it back.
+    trial.hand->onPieceOpen(opened, &piece);
+  }
+}
+
+template <class Side>
+void RuleBoardOf<Side>::putInMaps(int col, int row, PieceT* piece) {
   types_[row][col] = piece ? piece->getUniqueType() : EMPTY_SQUARE;
   pieces_[row][col] = piece;
 }
 
-bool RuleBoard::isEmpty(int col, int row) const {
+template <class Side>
+bool RuleBoardOf<Side>::isEmpty(int col, int row) const {
   return isOnBoard(col, row) && typeAt(col, row) == EMPTY_SQUARE;
 }
 
 // The square is another one on the column or row of the first.
-int RuleBoard::countPiecesBetween(int fromCol, int fromRow, int col, int row) const {
+template <class Side>
+int RuleBoardOf<Side>::countPiecesBetween(int fromCol, int fromRow, int col, int row) const {
   const Step step{sign(col - fromCol), sign(row - fromRow)};
   int count = 0;
   for (Target at{fromCol + step.col, fromRow + step.row}; at.col != col || at.row != row;
@@ -316,7 +393,8 @@ int RuleBoard::countPiecesBetween(int fromCol, int fromRow, int col, int row) co
   return count;
 }
 
-void RuleBoard::addRayTargets(const Piece& piece, TargetList& targets) const {
+template <class Side>
+void RuleBoardOf<Side>::addRayTargets(const PieceT& piece, TargetList& targets) const {
   for (const Step step : kStraightSteps) {
     Target at{piece.getX(), piece.getY()};
     const auto stepToEmpty = [&] {
@@ -335,7 +413,8 @@ void RuleBoard::addRayTargets(const Piece& piece, TargetList& targets) const {
 // Whether the square, which holds a piece of the other colour, is among the piece's targets. The
 // in-check test asks this of every attacker after every trial, so it looks at the one square
 // instead of listing all the targets.
-bool RuleBoard::isAttacking(const Hand& hand, const Piece& piece, Target square) const {
+template <class Side>
+bool RuleBoardOf<Side>::isAttacking(const Side& hand, const PieceT& piece, Target square) const {
   const int col = piece.getX();
   const int row = piece.getY();
   const int dCol = square.col - col;
@@ -365,21 +444,28 @@ bool RuleBoard::isAttacking(const Hand& hand, const Piece& piece, Target square)
   }
 }
 
-bool RuleBoard::isAnyAttacking(const Hand& hand, const Hand::Pieces& pieces) const {
+template <class Side>
+bool RuleBoardOf<Side>::isAnyAttacking(const Side& hand,
+                                       const typename Side::Pieces& pieces) const {
   return std::any_of(pieces.begin(), pieces.end(),
-                     [&](const Piece* piece) { return isEnemyKingAttacked(hand, *piece); });
+                     [&](const PieceT* piece) { return isEnemyKingAttacked(hand, *piece); });
 }
 
-bool RuleBoard::areGeneralsFacing() const {
-  const Piece* bottom = bottomHand_->getKing();
-  const Piece* top = topHand_->getKing();
+template <class Side>
+bool RuleBoardOf<Side>::areGeneralsFacing() const {
+  const PieceT* bottom = bottomHand_->getKing();
+  const PieceT* top = topHand_->getKing();
   return bottom && top && bottom->getX() == top->getX() &&
          countPiecesBetween(bottom->getX(), bottom->getY(), top->getX(), top->getY()) == 0;
 }
 
 // The general of the other colour, when it stands on the board: a trial may have taken it off.
-const Piece* RuleBoard::enemyGeneralOnBoard(const Piece& piece) const {
-  const Hand& enemy = piece.getColor() == bottomHand_->getPieceColor() ? *topHand_ : *bottomHand_;
-  const Piece* general = enemy.getKing();
+template <class Side>
+auto RuleBoardOf<Side>::enemyGeneralOnBoard(const PieceT& piece) const -> const PieceT* {
+  const Side& enemy = piece.getColor() == bottomHand_->getPieceColor() ? *topHand_ : *bottomHand_;
+  const PieceT* general = enemy.getKing();
   return general && pieceAt(general->getX(), general->getY()) == general ? general : nullptr;
 }
+
+template class RuleBoardOf<Hand>;
+template class RuleBoardOf<BlindHand>;

@@ -4,6 +4,10 @@
 #include <array>
 #include <cassert>
 
+#include "board/BlindHand.h"
+#include "board/BlindHandDelegate.h"
+#include "board/BlindPiece.h"
+#include "board/Hand.h"
 #include "board/Piece.h"
 #include "board/RuleBoard.h"
 
@@ -13,15 +17,16 @@ constexpr std::size_t kMostPieces = 16;
 
 }  // namespace
 
-std::uint64_t perft(RuleBoard& board, Hand& mover, int depth) {
+template <class Side>
+std::uint64_t perft(RuleBoardOf<Side>& board, Side& mover, int depth) {
   if (depth == 0) return 1;
   // The moves below reorder the side's list when they take one of its pieces and undo that.
   const auto& listed = mover.pieces();
   assert(listed.size() <= kMostPieces);
-  std::array<Piece*, kMostPieces> pieces{};
+  std::array<typename Side::PieceType*, kMostPieces> pieces{};
   const auto end = std::copy(listed.begin(), listed.end(), pieces.begin());
 
-  Hand& other = board.otherHand(mover);
+  Side& other = board.otherHand(mover);
   std::uint64_t leaves = 0;
   for (auto piece = pieces.begin(); piece != end; ++piece) {
     const TargetList candidates = board.getPieceAvailableMoves(mover, **piece);
@@ -31,10 +36,13 @@ std::uint64_t perft(RuleBoard& board, Hand& mover, int depth) {
       continue;
     }
     for (const Target to : legal) {
-      board.makeTrial(mover, **piece, to.col, to.row);
+      board.makeLandedTrial(mover, **piece, to.col, to.row);
       leaves += perft(board, other, depth - 1);
       board.undoTrial();
     }
   }
   return leaves;
 }
+
+template std::uint64_t perft(RuleBoardOf<Hand>&, Hand&, int);
+template std::uint64_t perft(RuleBoardOf<BlindHand>&, BlindHand&, int);
