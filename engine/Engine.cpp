@@ -27,6 +27,7 @@ struct Root {
   SpriteFrameCache spriteFrames;
   AnimationCache animations;
   FontCache fonts;
+  Renderer renderer;
   AudioPlayer audio;
   Device device;
   HostBridge host{setup.host};
@@ -75,6 +76,10 @@ void runFrame(float seconds) {
   releasePool().drain();
 }
 
+bool screenshot(const std::string& path) {
+  return renderer().drawRunningScene().saveAsPng(path, Image::Channels::Rgb);
+}
+
 ActionRunner& actionRunner() { return root().actionRunner; }
 AnimationCache& animations() { return root().animations; }
 AudioPlayer& audio() { return root().audio; }
@@ -91,6 +96,7 @@ KeyValueStore& store() { return root().store; }
 const LogSink& logSink() { return root().setup.logSink; }
 RandomDevice& randomDevice() { return *root().setup.random; }
 ReleasePool& releasePool() { return root().releasePool; }
+Renderer& renderer() { return root().renderer; }
 SceneStack& scenes() { return root().scenes; }
 Scheduler& scheduler() { return root().scheduler; }
 SpriteFrameCache& spriteFrames() { return root().spriteFrames; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/EngineSetup.h"
 #include "engine/actions/ActionRunner.h"
 #include "engine/actions/Scheduler.h"
@@ -16,6 +18,7 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneStack.h"
 
@@ -43,6 +46,9 @@ void stop();
 // Work added for a later step is done in this frame; for the same or an earlier one, in the next.
 void runFrame(float seconds);
 
+// Drawing, only on request. Saves the running scene as an opaque PNG; false, logged, on failure.
+bool screenshot(const std::string& path);
+
 // Services
 ActionRunner& actionRunner();
 AnimationCache& animations();
@@ -60,6 +66,7 @@ KeyValueStore& store();
 const LogSink& logSink();
 RandomDevice& randomDevice();
 ReleasePool& releasePool();
+Renderer& renderer();
 SceneStack& scenes();
 Scheduler& scheduler();
 SpriteFrameCache& spriteFrames();

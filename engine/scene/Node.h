@@ -77,13 +77,16 @@ class Node : public Counted {
   float rotation() const { return rotation_; }
   void setRotation(float degrees) { rotation_ = degrees; }
 
-  // Spaces
+  // Spaces. The transforms map the node's own space into its parent's and into the scene's.
+  Transform parentTransform() const;
+  Transform worldTransform() const;
   Point toWorld(Point local) const { return worldTransform().apply(local); }
   Point toLocal(Point world) const { return worldTransform().unapply(world); }
   Rect boundsInParent() const { return parentTransform().apply(Rect{{}, size_}); }
   Rect boundsInWorld() const { return worldTransform().apply(Rect{{}, size_}); }
   // The point lies on the node and no ancestor clips it away.
   bool covers(Point world) const;
+  bool clipsChildren() const { return clipsChildren_; }
   void setClipsChildren(bool clips) { clipsChildren_ = clips; }
 
   // Looks. The shown values include what cascading ancestors pass down.
@@ -144,8 +147,6 @@ class Node : public Counted {
   void unlist(Node* child);
   Node* firstNamed(const std::string& name) const;
   Node* firstTagged(int tag) const;
-  Transform parentTransform() const;
-  Transform worldTransform() const;
 
   Node* parent_ = nullptr;
   std::vector<Retained<Node>> children_;

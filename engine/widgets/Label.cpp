@@ -104,17 +104,20 @@ void Label::align(Horizontal horizontal, Vertical vertical) {
 
 void Label::measure() {
   const std::u32string characters = utf8::decode(text_);
-  const auto lines =
-      font_ ? breakIntoLines(characters, *font_, fontSize_, wrapWidth_) : std::vector<Text>();
-  lineCount_ = static_cast<int>(lines.size());
+  lines_.clear();
+  if (font_) {
+    for (const Text line : breakIntoLines(characters, *font_, fontSize_, wrapWidth_)) {
+      lines_.emplace_back(line);
+    }
+  }
 
   Size ink;
-  if (!lines.empty()) {
+  if (!lines_.empty()) {
     const float border = effects_.outline ? 2 * effects_.outline->width : 0;
-    for (const Text line : lines) {
+    for (const auto& line : lines_) {
       ink.width = std::max(ink.width, font_->width(line, fontSize_) + border);
     }
-    ink.height = lineCount_ * (font_->lineHeight(fontSize_) + lineGap_) - lineGap_ + border;
+    ink.height = lineCount() * (font_->lineHeight(fontSize_) + lineGap_) - lineGap_ + border;
   }
   setSize({box_.width > 0 ? box_.width : ink.width, box_.height > 0 ? box_.height : ink.height});
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
@@ -40,6 +41,8 @@ class Label : public Node {
   void setText(std::string text);
   const std::string& fontFile() const { return fontFile_; }
   void setFontFile(const std::string& file);
+  // Null when the file is missing or is no font.
+  const std::shared_ptr<const Font>& font() const { return font_; }
   float fontSize() const { return fontSize_; }
   void setFontSize(float size);
   Color textColor() const { return textColor_; }
@@ -60,7 +63,9 @@ class Label : public Node {
   // Extra room between two lines.
   float lineGap() const { return lineGap_; }
   void setLineGap(float gap);
-  int lineCount() const { return lineCount_; }
+  int lineCount() const { return static_cast<int>(lines_.size()); }
+  // The text as it is broken into lines, without the breaking spaces and newlines.
+  const std::vector<std::u32string>& lines() const { return lines_; }
   Horizontal horizontalAlignment() const { return horizontal_; }
   Vertical verticalAlignment() const { return vertical_; }
   void align(Horizontal horizontal, Vertical vertical = Vertical::Top);
@@ -80,7 +85,7 @@ class Label : public Node {
   float wrapWidth_ = 0;
   Size box_;
   float lineGap_ = 0;
-  int lineCount_ = 0;
+  std::vector<std::u32string> lines_;
   Horizontal horizontal_ = Horizontal::Left;
   Vertical vertical_ = Vertical::Top;
 };
