@@ -73,4 +73,10 @@ HOST_ENTRY_POINT(jstring, engineScreenName)(JNIEnv* env, jclass) {
                          [&] { return engine::textToJava(env, runningScreenName()); });
 }
 
+// Saves a picture of the running screen as a PNG file; false when it cannot be written.
+HOST_ENTRY_POINT(jboolean, engineScreenshot)(JNIEnv* env, jclass, jstring path) {
+  return guardEntryPoint("engineScreenshot",
+                         [&] { return engine::screenshot(jstring2string(env, path)); });
+}
+
 HOST_ENTRY_POINT(void, engineStop)(JNIEnv*, jclass) { guardEntryPoint("engineStop", engine::stop); }

@@ -1,4 +1,5 @@
 #include "core/UserModel.h"
+#include "engine/render/Renderer.h"
 #include "tests/host/JvmTest.h"
 
 namespace {
@@ -6,12 +7,13 @@ namespace {
 // Java loads the shared library, which runs an engine of its own on this test's writable folder.
 class DesktopRun : public JvmTest {
  protected:
-  std::string runWithServer(const std::string& state) {
+  std::string runWithServer(const std::string& state, const std::string& screenshots = "") {
     const std::string folder = engine::files().writableFolder();
     engine::files().write(folder + "server", state);
     const std::string failure = engine::host().askText(
         "com/korvessa/app/DesktopHost", "run",
-        {std::string(GAME_LIBRARY), session_.setup().assetRoot, folder, folder + "server", false});
+        {std::string(GAME_LIBRARY), session_.setup().assetRoot, folder, folder + "server", false,
+         screenshots});
     EXPECT_THAT(logLines_, testing::IsEmpty());
     return failure;
   }
@@ -26,6 +28,21 @@ TEST_F(DesktopRun, ReachesTheMenuOnlyThroughTheSignInRoundTrip) {
 
   EXPECT_GT(engine::host().askInt("Probe", "callEveryEntryPoint"), 0)
       << "each must be exported, and harmless while the engine is stopped";
+}
+
+TEST_F(DesktopRun, SavesEachScreenOnceSettledAndOnceMoreAtTheEnd) {
+  const std::string folder = engine::files().writableFolder() + "screens/";
+  EXPECT_EQ(runWithServer("userId=u-1\nname=Ann", folder), "");
+
+  for (const char* file : {"01-LoadingScene.png", "02-MenuScene.png", "03-MenuScene.png"}) {
+    SCOPED_TRACE(file);
+    const auto picture = engine::Image::decode(engine::files().read(folder + file));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 1440) << "the design's width, one pixel a unit";
+    EXPECT_EQ(picture->height, 3120);
+  }
+  const auto loading = engine::Image::decode(engine::files().read(folder + "01-LoadingScene.png"));
+  EXPECT_EQ(engine::colorAt(*loading, {5, 5}), (engine::Color{156, 204, 201}));
 }
 
 }  // namespace

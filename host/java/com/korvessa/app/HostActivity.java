@@ -28,6 +28,9 @@ public final class HostActivity {
 
   static native String engineScreenName();
 
+  /** Saves the running screen as a PNG file; false when it cannot. */
+  static native boolean engineScreenshot(String path);
+
   static native void engineStop();
 
   // The server's answers
