@@ -22,15 +22,16 @@ std::optional<SpriteFrame> TextureCache::loadFrame(const std::string& name) {
   return SpriteFrame::whole(std::move(texture));
 }
 
-void TextureCache::loadLater(const std::string& name, Callback callback) {
-  const int request = ++lastRequest_;
-  callbacks_[name][request] = std::move(callback);
-  scheduler().post([this, name, request] {
+void TextureCache::loadLater(const std::string& name, LifeToken::Watch receiver,
+                             Callback callback) {
+  scheduler().post([this, name, receiver = std::move(receiver), callback = std::move(callback)] {
     auto texture = load(name);
-    if (const auto pending = callbacks_[name].extract(request)) pending.mapped()(texture);
+    if (receiver.expired()) {
+      log("textures", "the receiver of picture " + name + " is gone; answer dropped");
+      return;
+    }
+    callback(std::move(texture));
   });
 }
-
-void TextureCache::cancelCallbacks(const std::string& name) { callbacks_.erase(name); }
 
 }  // namespace engine

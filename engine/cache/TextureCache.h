@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/LifeToken.h"
 #include "engine/cache/SpriteFrame.h"
 #include "engine/cache/Texture.h"
 
@@ -18,10 +19,9 @@ class TextureCache {
 
   std::shared_ptr<const Texture> load(const std::string& name);
   std::optional<SpriteFrame> loadFrame(const std::string& name);
-  // Calls back exactly once, in a later frame, with or without a texture.
-  void loadLater(const std::string& name, Callback callback);
-  // Drops the pending callbacks of that name; its picture is loaded all the same.
-  void cancelCallbacks(const std::string& name);
+  // Calls back exactly once, in a later frame, with or without a texture, unless the receiver
+  // has died by then: its callback is dropped with a log line, and the picture loaded all the same.
+  void loadLater(const std::string& name, LifeToken::Watch receiver, Callback callback);
 
   bool holds(const std::string& name) const { return textures_.count(name) > 0; }
   // Makes the next load read the file again, after it was rewritten.
@@ -29,8 +29,6 @@ class TextureCache {
 
  private:
   std::map<std::string, std::shared_ptr<const Texture>> textures_;
-  std::map<std::string, std::map<int, Callback>> callbacks_;
-  int lastRequest_ = 0;
 };
 
 }  // namespace engine

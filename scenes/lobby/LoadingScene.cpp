@@ -53,10 +53,6 @@ engine::Scene* LoadingScene::createScene() {
   return createScreenScene(finishCreate(new LoadingScene));
 }
 
-LoadingScene::~LoadingScene() {
-  for (const char* picture : kPictures) engine::textures().cancelCallbacks(picture);
-}
-
 void LoadingScene::onDoubleKey() { engine::director().endApplication(); }
 
 bool LoadingScene::init() {
@@ -117,8 +113,8 @@ void LoadingScene::loadImages() {
 }
 
 void LoadingScene::loadImage(int index) {
-  // The destructor cancels this callback.
-  engine::textures().loadLater(kPictures[index],
+  // Bound to the screen's life: once it has died, the chain stops.
+  engine::textures().loadLater(kPictures[index], life_.watch(),
                                [this, index](const auto&) { imageLoadedConcurrently(index); });
 }
 

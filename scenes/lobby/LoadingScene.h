@@ -4,6 +4,7 @@
 
 #include "core/GameDelegate.h"
 #include "core/MainLayer.h"
+#include "engine/base/LifeToken.h"
 #include "engine/base/Retained.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
@@ -22,7 +23,6 @@ class LoadingScene : public engine::ColorLayer, public GameDelegate {
 
  protected:
   LoadingScene() = default;
-  ~LoadingScene() override;
 
   bool init() override;
   void onExit() override;
@@ -43,4 +43,5 @@ class LoadingScene : public engine::ColorLayer, public GameDelegate {
   int dotCount_ = 0;
   std::bitset<kChainCount> finishedChains_;
   bool areSoundsReady_ = false;
+  engine::LifeToken life_;
 };

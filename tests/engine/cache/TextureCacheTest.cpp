@@ -1,5 +1,9 @@
 #include "engine/cache/TextureCache.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/widgets/Sprite.h"
 #include "tests/support/engine/HeadlessEngineTest.h"
 
@@ -8,24 +12,45 @@ namespace {
 
 using Caches = HeadlessEngineTest;
 
-TEST_F(Caches, LateLoadAnswersEachRequestOnceInALaterFrameUnlessCancelled) {
+// What waits for pictures: a node, say, that may die before they come.
+struct Requester {
+  void request(const std::string& name) {
+    textures().loadLater(name, life.watch(), [this](std::shared_ptr<const Texture> texture) {
+      answers.push_back(texture ? texture->name : "-");
+    });
+  }
+
   std::vector<std::string> answers;
-  const auto request = [&](const std::string& name) {
-    textures().loadLater(name,
-                         [&](auto texture) { answers.push_back(texture ? texture->name : "-"); });
-  };
+  LifeToken life;
+};
+
+TEST_F(Caches, LateLoadAnswersEachRequestOnceInALaterFrame) {
+  Requester requester;
   textures().load("rose.png");
-  for (const char* name : {"rose.png", "pen.png", "missing.png", "rose.png", "pen.png"})
-    request(name);
-  textures().cancelCallbacks("pen.png");
-  request("pen.png");
-  EXPECT_THAT(answers, IsEmpty());
+  for (const char* name : {"rose.png", "pen.png", "missing.png", "rose.png"})
+    requester.request(name);
+  EXPECT_THAT(requester.answers, IsEmpty());
   EXPECT_FALSE(textures().holds("pen.png"));
 
   step(3);
-  EXPECT_THAT(answers, ElementsAre("rose.png", "-", "rose.png", "pen.png"));
+  EXPECT_THAT(requester.answers, ElementsAre("rose.png", "pen.png", "-", "rose.png"));
   EXPECT_TRUE(textures().holds("pen.png"));
   EXPECT_FALSE(textures().holds("missing.png"));
+}
+
+// Under the sanitizers, a callback run for the dead requester is a use after free.
+TEST_F(Caches, RequesterThatDiesHearsNothingWhileTheOtherGetsThePicture) {
+  Requester survivor;
+  auto dying = std::make_unique<Requester>();
+  dying->request("pen.png");
+  survivor.request("pen.png");
+  dying->request("rose.png");
+  dying.reset();
+
+  step();
+  EXPECT_THAT(survivor.answers, ElementsAre("pen.png"));
+  EXPECT_TRUE(textures().holds("rose.png"));
+  EXPECT_THAT(logLines(), ElementsAre(HasSubstr("pen.png is gone"), HasSubstr("rose.png is gone")));
 }
 
 TEST_F(Caches, SpriteIsAsLargeAsItsFileAndMissingWithoutOne) {
