@@ -10,10 +10,10 @@ class DesktopRun : public JvmTest {
   std::string runWithServer(const std::string& state, const std::string& screenshots = "") {
     const std::string folder = engine::files().writableFolder();
     engine::files().write(folder + "server", state);
-    const std::string failure = engine::host().askText(
-        "com/korvessa/app/DesktopHost", "run",
-        {std::string(GAME_LIBRARY), session_.setup().assetRoot, folder, folder + "server", false,
-         screenshots});
+    const std::string failure =
+        engine::host().askText("com/korvessa/app/DesktopHost", "run",
+                               {std::string(GAME_LIBRARY), session_.setup().assetRoot, folder,
+                                folder + "server", false, screenshots});
     EXPECT_THAT(logLines_, testing::IsEmpty());
     return failure;
   }
