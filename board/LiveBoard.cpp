@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 #include "board/BlindHand.h"
 #include "board/BlindHandDelegate.h"
@@ -9,9 +10,11 @@
 #include "board/Hand.h"
 #include "board/HandDelegate.h"
 #include "board/Piece.h"
+#include "bridge/PluginHelper.h"
 #include "core/Fonts.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
+#include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
 #include "engine/widgets/Label.h"
@@ -23,7 +26,67 @@ namespace actions = engine::actions;
 constexpr int kMostChecksInARow = 9;
 constexpr int kMostChasesInARow = 8;
 constexpr int kGeneralIndex = 4;
+constexpr int kQuietPliesThatDraw = 100;
 constexpr int kMessageZOrder = 9999;
+constexpr int kMarkZOrder = 5;
+constexpr int kSquareZOrder = 0;
+constexpr int kSuggestionZOrder = 99;
+constexpr int kDragCircleZOrder = 102;
+constexpr float kSquareButtonScale = 25;
+constexpr float kDragCircleScale = 3.5f;
+constexpr float kThemeOnePieceOffset = 7.0f;
+// Drop thresholds of a drag, in the board picture's pixels.
+constexpr float kStraightAheadSnap = 25;
+constexpr float kLonelySnap = 120;
+constexpr float kCrowdedSnap = 40;
+constexpr float kCrowdedDistance = 100;
+constexpr float kNoSecondDistance = 1000;
+
+using Tags = LiveBoard<Hand>;
+constexpr int kFirstSquareTag = Tags::squareTag(0, 0);
+constexpr int kLastSquareTag = Tags::squareTag(kBoardColumns - 1, kBoardRows - 1);
+constexpr int kFirstMoveMarkTag = Tags::moveMarkTag(0, 0);
+constexpr int kLastMoveMarkTag = Tags::moveMarkTag(kBoardColumns - 1, kBoardRows - 1);
+
+bool isSquareTag(int tag) { return tag >= kFirstSquareTag && tag <= kLastSquareTag; }
+Target squareOfSquareTag(int tag) { return {tag / 10 % 10, tag % 10}; }
+bool isMoveMarkTag(int tag) { return tag >= kFirstMoveMarkTag && tag <= kLastMoveMarkTag; }
+Target squareOfMoveMarkTag(int tag) { return {tag / 10 - 1, tag % 10}; }
+
+bool isAttackerType(UNIQUE_PIECE_TYPE type) {
+  const int kind = type % 7;
+  return kind == CHARIOT || kind == CANNON || kind == HORSE || kind == SOLDIER;
+}
+
+std::string invalidMoveText(int kind) {
+  const UserModel* model = UserModel::getInstance();
+  if (kind == Tags::kEndlessChecks) return model->getText("Cannot checkmate continuously");
+  if (kind == Tags::kEndlessChase) return model->getText("Cannot chase a piece continuously");
+  return "";
+}
+
+std::string squareText(int col, int row) {
+  return "(" + std::to_string(col) + "," + std::to_string(row) + ")";
+}
+
+engine::Sprite* createMark(const std::string& picture) {
+  engine::Sprite* mark = engine::Sprite::create(picture);
+  if (!mark) mark = engine::Sprite::create(engine::SpriteFrame{});
+  mark->setAnchor(engine::kCenterAnchor);
+  mark->setVisible(false);
+  return mark;
+}
+
+void hideWithoutSquare(engine::Sprite& mark) {
+  mark.setVisible(false);
+  mark.setTag(0);
+}
+
+void showAt(engine::Sprite& mark, engine::Point position, int tag) {
+  mark.setPosition(position);
+  mark.setVisible(true);
+  mark.setTag(tag);
+}
 
 }  // namespace
 
@@ -36,7 +99,19 @@ bool LiveBoard<Side>::initWithSkin(int theme) {
   skin_ = theme;
   image_ = "chess_board_" + cuti::doubleToString(theme) + ".png";
   sprite_ = engine::Sprite::create(image_);
+  pieceOffset_ = theme == 1 ? kThemeOnePieceOffset : 0;
   return sprite_.get() != nullptr;
+}
+
+// The picture may outlive the board in the scene for a frame: its buttons must not call back.
+template <class Side>
+LiveBoard<Side>::~LiveBoard() {
+  if (!sprite_) return;
+  for (const auto& child : sprite_->children()) {
+    if (auto* button = dynamic_cast<engine::Button*>(child.get());
+        button && isSquareTag(button->tag()))
+      button->setHandler({});
+  }
 }
 
 template <class Side>
@@ -44,12 +119,22 @@ void LiveBoard<Side>::addAllPlayerHands() {
   for (Side* hand : {&bottomHand(), &topHand()}) {
     hand->setBoardType(skin_);
     hand->setBoardHeight(getBoardHeight());
-    hand->initBoardOnGameBegin();
-    addPieceFromHand(*hand);
   }
-  // The local side's hidden identities are drawn once, before the rest of the set-up.
-  if constexpr (Side::kHasFaceDownPieces) bottomHand().randomBlindPieceValues();
+  bottomHand().initBoardOnGameBegin();
+  topHand().initBoardOnGameBegin();
+  addPieceFromHand(bottomHand());
+  addPieceFromHand(topHand());
   topHand().disableAllPiecess();
+
+  lastMoveFromMark_ = createMark("green_x0_mark.png");
+  sprite_->attach(lastMoveFromMark_.get());
+  for (auto* mark : {&lastMoveToMark_, &selectionMark_, &premoveFromMark_, &premoveToMark_}) {
+    *mark = createMark("current_mark.png");
+    sprite_->attach(mark->get(), kMarkZOrder);
+  }
+  premoveFromMark_->setTag(0);
+  premoveToMark_->setTag(0);
+  addAllPremovePos();
 }
 
 template <class Side>
@@ -61,6 +146,196 @@ void LiveBoard<Side>::addPieceFromHand(Side& hand) {
     piece->setIndex(index);
   }
   rebuildMaps();
+}
+
+template <class Side>
+void LiveBoard<Side>::addAllPremovePos() {
+  for (int col = 0; col < kBoardColumns; ++col) {
+    for (int row = 0; row < kBoardRows; ++row) {
+      engine::Button* square = engine::Button::create("empty_btn.png");
+      square->setZoomsWhenPressed(true);
+      square->setAnchor(engine::kCenterAnchor);
+      square->setPosition(squareCenter(col, row));
+      square->setTag(squareTag(col, row));
+      square->setHandler([this, square](engine::Button::Phase phase, const engine::Touch&) {
+        if (phase == engine::Button::Phase::Ended || phase == engine::Button::Phase::Canceled)
+          onSquareTouched(*square);
+      });
+      sprite_->attach(square, kSquareZOrder);
+      square->setScale(kSquareButtonScale);
+    }
+  }
+}
+
+template <class Side>
+void LiveBoard<Side>::updateSkin(int theme) {
+  if (!isBoardTheme(theme)) {
+    engine::log("board", "updateSkin: no board theme " + std::to_string(theme) + "; kept");
+    return;
+  }
+  skin_ = theme;
+  sprite_->setPicture("chess_board_" + cuti::doubleToString(theme) + ".png");
+  for (Side* hand : {&bottomHand(), &topHand()}) {
+    hand->setBoardHeight(getBoardHeight());
+    hand->updateSkin(theme);
+    updatePiecePositionForHand(*hand);
+  }
+  pieceOffset_ = theme == 1 ? kThemeOnePieceOffset : 0;
+  placeMoveMarks();
+}
+
+template <class Side>
+void LiveBoard<Side>::iPlayGreen() {
+  if (myColor_ == GREEN) return;
+  myColor_ = GREEN;
+  bottomHand().swapColor(skin_, GREEN);
+  topHand().swapColor(skin_, RED);
+}
+
+template <class Side>
+void LiveBoard<Side>::iPlayRed() {
+  if (myColor_ == RED) return;
+  myColor_ = RED;
+  bottomHand().swapColor(skin_, RED);
+  topHand().swapColor(skin_, GREEN);
+}
+
+template <class Side>
+void LiveBoard<Side>::updatePiecePositionForHand(Side& hand) {
+  for (PieceT* piece : hand.pieces()) hand.setPiecePosition(piece, getBoardHeight());
+}
+
+template <class Side>
+void LiveBoard<Side>::updatePieceMoveBaseSpeed(float factor) {
+  if (bottomHand().getPieceMoveBaseSpeed() - factor > 0.01f) {
+    PluginHelper::getInstance()->logWatchEvent(eventNames().speedChanged,
+                                               cuti::doubleToString(factor));
+  }
+  bottomHand().setPieceMoveBaseSpeed(factor);
+  topHand().setPieceMoveBaseSpeed(factor);
+}
+
+template <class Side>
+bool LiveBoard<Side>::onPieceOfHandSelected(Side* hand, PieceT* piece) {
+  if (getAvailableMoves().empty()) {
+    markPremoveByPiece(*piece);
+    return false;
+  }
+  const auto entry = getAvailableMoves().find(piece);
+  if (entry == getAvailableMoves().end()) return false;
+  chaseTargets_ = entry->second;
+  addSuggestPathWithPosVec(chaseTargets_, piece, hand);
+  showAt(*selectionMark_, piece->getButton()->position(), selectionMark_->tag());
+  return true;
+}
+
+template <class Side>
+void LiveBoard<Side>::onPieceOfHandMoved(Side*, PieceT* piece) {
+  if (suggestions_.empty()) return;
+  const engine::Button* previous = dropTarget_.get();
+  const engine::Point at = piece->getButton()->position();
+  double nearestDistance = std::numeric_limits<double>::infinity();
+  double secondDistance = kNoSecondDistance;
+  engine::Button* nearest = nullptr;
+  for (const auto& suggestion : suggestions_) {
+    const engine::Point place = suggestion->position();
+    const double distance = cuti::getDistance(at.x, at.y, place.x, place.y);
+    if (distance < nearestDistance) {
+      secondDistance = std::min(secondDistance, nearestDistance);
+      nearestDistance = distance;
+      nearest = suggestion.get();
+    } else if (distance < secondDistance) {
+      secondDistance = distance;
+    }
+  }
+  dropTarget_ = nearest;
+  const Target square = squareOfSquareTag(nearest->tag());
+  const bool isStraightAhead =
+      square.col == piece->getX() && square.row == piece->getY() + 1 && piece->getTouchCount() == 0;
+  const float threshold = isStraightAhead                     ? kStraightAheadSnap
+                          : secondDistance > kCrowdedDistance ? kLonelySnap
+                                                              : kCrowdedSnap;
+  auto* circle = sprite_->childNamed<engine::Sprite>(kDragCircle);
+  if (nearestDistance < threshold) {
+    if (dropTarget_.get() != previous) piece->setTouchCount(piece->getTouchCount() + 1);
+    if (circle) {
+      circle->setVisible(true);
+    } else if ((circle = engine::Sprite::create("black_circle.png"))) {
+      circle->setAnchor(engine::kCenterAnchor);
+      sprite_->attachNamed(circle, kDragCircle, kDragCircleZOrder);
+      circle->setScale(kDragCircleScale);
+    }
+    if (circle) circle->setPosition(dropTarget_->position());
+  } else {
+    if (circle) circle->setVisible(false);
+    dropTarget_ = nullptr;
+  }
+}
+
+template <class Side>
+void LiveBoard<Side>::onPieceOfHandReleased(Side* hand, PieceT* piece) {
+  sprite_->detachAllNamed(kDragCircle);
+  if (dropTarget_) {
+    const Target square = squareOfSquareTag(dropTarget_->tag());
+    dropTarget_ = nullptr;
+    posSelected(square.col, square.row, piece, hand);
+    if (pieceFlying_) return;
+  }
+  // Also after a drop that the limits refused: the piece must not rest between squares.
+  piece->getButton()->setPosition({piece->getXPiece(), piece->getYPiece()});
+}
+
+template <class Side>
+void LiveBoard<Side>::addSuggestPathWithPosVec(const TargetList& targets, PieceT* piece,
+                                               Side* hand) {
+  dropTarget_ = nullptr;
+  removeSuggestions();
+  for (const Target target : targets) addSuggestPathWithPos(target.col, target.row, piece, hand);
+}
+
+template <class Side>
+void LiveBoard<Side>::addSuggestPathWithPos(int col, int row, PieceT* piece, Side* hand) {
+  if (isOffBoard("addSuggestPathWithPos", col, row)) return;
+  const std::string color = myColor_ == RED ? "do_" : "xanh_";
+  engine::Button* button =
+      engine::Button::create("empty_" + color + cuti::doubleToString(skin_) + ".png");
+  button->setZoomsWhenPressed(true);
+  button->setAnchor(engine::kCenterAnchor);
+  engine::Point place = hand->getBoardPosition(col, row, getBoardHeight());
+  if (typeAt(col, row) != EMPTY_SQUARE) {
+    button->setPictures("attack_btn_25.png", "attack_btn_25.png");
+    place.y += pieceOffset_;
+  }
+  button->setPosition(place);
+  button->setTag(squareTag(col, row));
+  button->setHandler(
+      [this, button, col, row, piece, hand](engine::Button::Phase phase, const engine::Touch&) {
+        if (phase != engine::Button::Phase::Ended && phase != engine::Button::Phase::Canceled)
+          return;
+        button->setTouchable(false);
+        posSelected(col, row, piece, hand);
+      });
+  sprite_->attachNamed(button, kSuggestSprite, kSuggestionZOrder);
+  suggestions_.emplace_back(button);
+}
+
+template <class Side>
+void LiveBoard<Side>::posSelected(int toCol, int toRow, PieceT* piece, Side* hand) {
+  if (isOffBoard("posSelected", toCol, toRow)) return;
+  // The chase test counts the move; a take-back must forget that too.
+  const Counters before{attackerCount_,        noCatch_,    bottomHand().getAttack(),
+                        topHand().getAttack(), chaseCount_, lastPieceIdx_};
+  if (refuseRepetition(*hand, *piece, toCol, toRow)) return;
+  beforeLocalMove_ = before;
+  const int fromCol = piece->getX();
+  const int fromRow = piece->getY();
+  ++myMoveIndex_;
+  sendMove(fromCol, fromRow, toCol, toRow);
+  moveList_.push_back({Position{fromRow, fromCol}, Position{toRow, toCol}});
+  isLocalMoveFlying_ = true;
+  hand->movePieceToPos(toCol, toRow, piece, false);
+  pieceFlying_ = true;
+  clearAvailableMoves();
 }
 
 template <class Side>
@@ -93,12 +368,7 @@ bool LiveBoard<Side>::checkChasingBeforeMove(Side& hand, PieceT& piece, int toCo
 
 template <class Side>
 void LiveBoard<Side>::showInvalidMove(int kind) {
-  const UserModel* model = UserModel::getInstance();
-  const std::string text = kind == kEndlessChecks ? model->getText("Cannot checkmate continuously")
-                           : kind == kEndlessChase
-                               ? model->getText("Cannot chase a piece continuously")
-                               : "";
-  auto* label = engine::Label::create(text, kPlainFont, 80);
+  auto* label = engine::Label::create(invalidMoveText(kind), kPlainFont, 80);
   auto* bar = engine::Sprite::create("input_bar.png");
   if (bar) bar->setScale(label->size().width * 1.1f / bar->size().width, 0.7f);
   for (engine::Node* part : std::initializer_list<engine::Node*>{bar, label}) {
@@ -110,10 +380,166 @@ void LiveBoard<Side>::showInvalidMove(int kind) {
 }
 
 template <class Side>
+void LiveBoard<Side>::lockBoard() {
+  clearAvailableMoves();
+  removeSuggestions();
+}
+
+template <class Side>
+void LiveBoard<Side>::unlockBoard() {
+  checkCanMove(bottomHand());
+  firePremove(false);
+}
+
+template <class Side>
+void LiveBoard<Side>::onOtherMoves(int fromCol, int fromRow, int toCol, int toRow) {
+  if (pieceFlying_) {
+    PluginHelper::getInstance()->logFireBaseEvent(eventNames().moveReceivedWhileFlying);
+    return;
+  }
+  fromRow = kBoardRows - 1 - fromRow;
+  toRow = kBoardRows - 1 - toRow;
+  if (!isPlayable("onOtherMoves", topHand(), fromCol, fromRow, toCol, toRow)) return;
+  PieceT* piece = pieceAt(fromCol, fromRow);
+  moveList_.push_back({Position{fromRow, fromCol}, Position{toRow, toCol}});
+  topHand().movePieceToPos(toCol, toRow, piece, false);
+  pieceFlying_ = true;
+  showAt(*lastMoveFromMark_, piece->getButton()->position(), moveMarkTag(fromCol, fromRow));
+  lastMoveToMark_->setVisible(false);
+}
+
+template <class Side>
+void LiveBoard<Side>::syncMove(int fromCol, int fromRow, int toCol, int toRow, bool mine) {
+  if (!mine) {
+    fromRow = kBoardRows - 1 - fromRow;
+    toRow = kBoardRows - 1 - toRow;
+  }
+  if (!isPlayable("syncMove", mine ? bottomHand() : topHand(), fromCol, fromRow, toCol, toRow))
+    return;
+  onPieceMoveToPos(fromCol, fromRow, toCol, toRow);
+}
+
+template <class Side>
+void LiveBoard<Side>::onPieceMoveToPos(int fromCol, int fromRow, int toCol, int toRow) {
+  PieceT* piece = isOnBoard(fromCol, fromRow) ? pieceAt(fromCol, fromRow) : nullptr;
+  Side& mover = piece && piece->getColor() == RED ? bottomHand() : topHand();
+  if (!isPlayable("onPieceMoveToPos", mover, fromCol, fromRow, toCol, toRow)) return;
+  ++myMoveIndex_;
+  ++moveMade_;
+  mover.setPieceAtPos(toCol, toRow, piece);
+  takeCaptured(mover, toCol, toRow);
+  enterMove(mover, *piece, fromCol, fromRow, toCol, toRow);
+  checkCanMove(otherHand(mover));
+  markLastMove(mover, *piece, fromCol, fromRow, toCol, toRow);
+  moveList_.push_back({Position{fromRow, fromCol}, Position{toRow, toCol}});
+}
+
+template <class Side>
+void LiveBoard<Side>::onGameOver(Side* winner, GAME_WIN_TYPE winType) {
+  const bool isWin = winner == &bottomHand();
+  if (!claimResult(isWin ? kWinText : kLossText)) return;
+  reportResult(isWin ? 1 : -1);
+  if (delegate_) delegate_->onPlayerWin(isWin ? kWinText : kLossText, "", winType);
+}
+
+template <class Side>
+void LiveBoard<Side>::onGameOverUI(Side* winner, GAME_WIN_TYPE winType) {
+  const bool isWin = winner == &bottomHand();
+  if (!claimResult(isWin ? kWinText : kLossText)) return;
+  if (delegate_) {
+    delegate_->onPlayerWin(isWin ? kWinText : kLossText, "",
+                           pieceFlying_ ? WIN_NO_LEGAL_MOVE : winType);
+  }
+}
+
+template <class Side>
+void LiveBoard<Side>::drawUI() {
+  if (!claimResult(kDrawText)) return;
+  if (delegate_) delegate_->onPlayerWin(kDrawText, kDrawText, WIN_OTHER);
+}
+
+template <class Side>
+void LiveBoard<Side>::onDraw() {
+  if (!claimResult(kDrawText)) return;
+  if (delegate_) delegate_->onPlayerWin(kDrawText, kDrawText, WIN_OTHER);
+  reportResult(0);
+}
+
+template <class Side>
+void LiveBoard<Side>::surrender() {
+  onGameOver(&topHand(), WIN_OTHER);
+}
+
+template <class Side>
+void LiveBoard<Side>::onIWin(bool shownOnly) {
+  if (shownOnly) {
+    onGameOverUI(&bottomHand(), WIN_OTHER);
+  } else {
+    onGameOver(&bottomHand(), WIN_OTHER);
+  }
+}
+
+template <class Side>
+void LiveBoard<Side>::onOtherWin() {
+  onGameOverUI(&topHand(), WIN_OTHER);
+}
+
+template <class Side>
+void LiveBoard<Side>::onOtherLeaveRoom() {
+  onGameOver(&bottomHand(), WIN_OTHER);
+}
+
+template <class Side>
+void LiveBoard<Side>::handTimeOut(bool own) {
+  if (own) {
+    onHandLoose(&bottomHand());
+  } else {
+    askForMove(myMoveIndex_ + 1);
+  }
+}
+
+template <class Side>
+bool LiveBoard<Side>::takeCaptured(Side& mover, int toCol, int toRow) {
+  PieceT* captured = pieceAt(toCol, toRow);
+  if (!captured) return false;
+  if (isAttackerType(captured->getUniqueType()) && --attackerCount_ <= 0)
+    decideDraw(&mover == &bottomHand());
+  Side& owner = otherHand(mover);
+  // Buttons that suggest moves for the local piece would outlive it.
+  if (&owner == &bottomHand()) removeSuggestions();
+  owner.onPieceGetCaught(captured, true);
+  putInMaps(toCol, toRow, nullptr);
+  return true;
+}
+
+template <class Side>
+void LiveBoard<Side>::restoreCounters(const Counters& counters) {
+  attackerCount_ = counters.attackerCount;
+  noCatch_ = counters.noCatch;
+  bottomHand().setAttack(counters.bottomAttack);
+  topHand().setAttack(counters.topAttack);
+  chaseCount_ = counters.chaseCount;
+  lastPieceIdx_ = counters.lastPieceIdx;
+}
+
+template <class Side>
+void LiveBoard<Side>::onHandWin(Side* hand) {
+  onGameOver(hand, WIN_OTHER);
+}
+
+template <class Side>
+void LiveBoard<Side>::onHandLoose(Side* hand) {
+  onGameOver(&otherHand(*hand), WIN_OTHER);
+}
+
+template <class Side>
 void LiveBoard<Side>::onPieceMoveToPos(Side* hand, PieceT* piece, int fromCol, int fromRow,
                                        int toCol, int toRow, bool landed) {
-  RuleBoardOf<Side>::onPieceMoveToPos(hand, piece, fromCol, fromRow, toCol, toRow, landed);
-  if (landed) onMoveLanded(*hand, *piece);
+  if (landed) {
+    onMoveLanded(*hand, *piece, fromCol, fromRow, toCol, toRow);
+  } else {
+    Rules::onPieceMoveToPos(hand, piece, fromCol, fromRow, toCol, toRow, false);
+  }
 }
 
 template <class Side>
@@ -126,17 +552,201 @@ void LiveBoard<Side>::onChaseCheck(Side* hand, PieceT* piece, int fromCol, int f
 }
 
 template <class Side>
-void LiveBoard<Side>::onMoveLanded(Side& hand, PieceT& piece) {
-  if (&hand == &topHand() && lastPieceIdx_ != piece.getIndex()) {
-    lastPieceIdx_ = piece.getIndex();
-    chaseCount_ = 0;
+void LiveBoard<Side>::onPieceStartToMove(Side* hand) {
+  if (hand != &bottomHand()) return;
+  if (delegate_) delegate_->onPieceStartToMove();
+  removeSuggestions();
+}
+
+template <class Side>
+void LiveBoard<Side>::markLastMove(Side& mover, PieceT& piece, int fromCol, int fromRow, int toCol,
+                                   int toRow) {
+  showAt(*lastMoveToMark_, piece.getButton()->position(), moveMarkTag(toCol, toRow));
+  showAt(*lastMoveFromMark_, mover.getBoardPosition(fromCol, fromRow, getBoardHeight()),
+         moveMarkTag(fromCol, fromRow));
+}
+
+template <class Side>
+bool LiveBoard<Side>::beginTurnOf(Side& mover) {
+  if (checkCanMove(otherHand(mover))) return true;
+  clearPremove();
+  if (&mover == &bottomHand()) {
+    onGameOver(&bottomHand(), WIN_NO_LEGAL_MOVE);
+  } else {
+    onGameOverUI(&topHand(), WIN_NO_LEGAL_MOVE);
   }
+  return false;
+}
+
+template <class Side>
+bool LiveBoard<Side>::countQuietPly(bool isCapture) {
+  if (isCapture) {
+    playSound("BambooStickClash01.mp3");
+    noCatch_ = 0;
+    return false;
+  }
+  playSound("Button_2.mp3");
+  return ++noCatch_ >= kQuietPliesThatDraw;
+}
+
+template <class Side>
+void LiveBoard<Side>::onSquareTouched(engine::Button& square) {
+  if (!getAvailableMoves().empty()) return;
+  if (!premoveFromMark_->isVisible()) return;
+  if (premoveToMark_->isVisible()) {
+    clearPremove();
+  } else {
+    showAt(*premoveToMark_, square.position(), square.tag());
+  }
+}
+
+template <class Side>
+void LiveBoard<Side>::markPremoveByPiece(PieceT& piece) {
+  const int tag = squareTag(piece.getX(), piece.getY());
+  const engine::Point place = piece.getButton()->position();
+  if (!premoveFromMark_->isVisible()) {
+    showAt(*premoveFromMark_, place, tag);
+  } else if (premoveToMark_->isVisible()) {
+    hideWithoutSquare(*premoveToMark_);
+    showAt(*premoveFromMark_, place, tag);
+  } else if (premoveFromMark_->tag() == tag) {
+    hideWithoutSquare(*premoveFromMark_);
+  } else {
+    showAt(*premoveToMark_, place, tag);
+  }
+}
+
+template <class Side>
+void LiveBoard<Side>::firePremove(bool afterLanding) {
+  const bool isArmed = premoveFromMark_->isVisible() && premoveToMark_->isVisible() &&
+                       isSquareTag(premoveFromMark_->tag()) && isSquareTag(premoveToMark_->tag());
+  if (!isArmed) return;
+  const Target from = squareOfSquareTag(premoveFromMark_->tag());
+  const Target to = squareOfSquareTag(premoveToMark_->tag());
+  if (PieceT* piece = pieceAt(from.col, from.row)) {
+    const auto entry = getAvailableMoves().find(piece);
+    chaseTargets_ = entry == getAvailableMoves().end() ? TargetList() : entry->second;
+    const bool isLegal = std::any_of(chaseTargets_.begin(), chaseTargets_.end(), [&](Target at) {
+      return at.col == to.col && at.row == to.row;
+    });
+    if (isLegal) {
+      posSelected(to.col, to.row, piece, &bottomHand());
+      if (afterLanding) {
+        PluginHelper::getInstance()->logWatchEvent(eventNames().premoveFired,
+                                                   cuti::doubleToString(myMoveIndex_));
+      }
+    }
+  }
+  clearPremove();
+}
+
+template <class Side>
+void LiveBoard<Side>::clearPremove() {
+  hideWithoutSquare(*premoveFromMark_);
+  hideWithoutSquare(*premoveToMark_);
+}
+
+template <class Side>
+bool LiveBoard<Side>::claimResult(const std::string& text) {
+  if (isResultGiven_) {
+    engine::log("board", "the game has its result; \"" + text + "\" is neither shown nor reported");
+    return false;
+  }
+  isResultGiven_ = true;
+  playSound(text == kWinText ? "event7.mp3" : "event3.mp3");
+  return true;
+}
+
+template <class Side>
+void LiveBoard<Side>::decideDraw(bool isLocalMove) {
+  if (isLocalMove) {
+    onDraw();
+  } else {
+    drawUI();
+  }
+}
+
+template <class Side>
+void LiveBoard<Side>::onMoveLanded(Side& hand, PieceT& piece, int fromCol, int fromRow, int toCol,
+                                   int toRow) {
+  const bool isLocal = &hand == &bottomHand();
+  const bool isCapture = takeCaptured(hand, toCol, toRow);
+  enterMove(hand, piece, fromCol, fromRow, toCol, toRow);
+  if (!isLocal) {
+    ++myMoveIndex_;
+    if (lastPieceIdx_ != piece.getIndex()) {
+      lastPieceIdx_ = piece.getIndex();
+      chaseCount_ = 0;
+    }
+  }
+  ++moveMade_;
+  selectionMark_->setVisible(false);
   chaseTargets_.clear();
 
   const bool givesCheck = checkAttackedAfterPieceMoved(hand, piece);
   if (givesCheck) otherHand(hand).addKingAttackedFx();
   hand.handAttack(givesCheck);
-  checkCanMove(otherHand(hand));
+  pieceFlying_ = false;
+  if (isLocal) isLocalMoveFlying_ = false;
+  markLastMove(hand, piece, fromCol, fromRow, toCol, toRow);
+
+  if (beginTurnOf(hand)) {
+    if (countQuietPly(isCapture)) {
+      clearPremove();
+      decideDraw(isLocal);
+    }
+    if (delegate_) delegate_->onPlayerMoved(isLocal);
+    if (!isLocal) firePremove(true);
+    clearPremove();
+  }
+  if (isLocal) onLocalMoveLanded();
+}
+
+template <class Side>
+bool LiveBoard<Side>::isPlayable(const char* operation, const Side& mover, int fromCol, int fromRow,
+                                 int toCol, int toRow) const {
+  const auto drop = [&](const std::string& why) {
+    engine::log("board", std::string(operation) + ": move " + squareText(fromCol, fromRow) +
+                             " to " + squareText(toCol, toRow) + " " + why + "; move dropped");
+    return false;
+  };
+  if (!isOnBoard(fromCol, fromRow) || !isOnBoard(toCol, toRow)) return drop("is off the board");
+  const PieceT* piece = pieceAt(fromCol, fromRow);
+  if (!piece) {
+    PluginHelper::getInstance()->logFireBaseEvent(eventNames().nullPiece);
+    if (delegate_) delegate_->onGameError(std::string(operation) != "onOtherMoves");
+    return drop("starts on an empty square");
+  }
+  if (piece->getColor() != mover.getPieceColor()) return drop("moves the other side's piece");
+  const PieceT* target = pieceAt(toCol, toRow);
+  if (target && target->getColor() == mover.getPieceColor()) return drop("lands on an own piece");
+  return true;
+}
+
+template <class Side>
+void LiveBoard<Side>::removeSuggestions() {
+  sprite_->detachAllNamed(kSuggestSprite);
+  suggestions_.clear();
+  dropTarget_ = nullptr;
+}
+
+template <class Side>
+void LiveBoard<Side>::placeMoveMarks() {
+  for (engine::Sprite* mark : {lastMoveFromMark_.get(), lastMoveToMark_.get()}) {
+    if (!mark || !isMoveMarkTag(mark->tag())) continue;
+    const Target square = squareOfMoveMarkTag(mark->tag());
+    mark->setPosition(bottomHand().getBoardPosition(square.col, square.row, getBoardHeight()));
+  }
+}
+
+template <class Side>
+void LiveBoard<Side>::playSound(const char* file) const {
+  engine::audio().play(file, {UserModel::getInstance()->getIsSoundFx() ? 1.0f : 0.0f});
+}
+
+template <class Side>
+engine::Point LiveBoard<Side>::squareCenter(int col, int row) const {
+  return bottomHand().getBoardPosition(col, row, getBoardHeight());
 }
 
 template class LiveBoard<Hand>;

@@ -2,15 +2,23 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "board/BoardDelegate.h"
 #include "board/RuleBoard.h"
 #include "engine/base/Retained.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
 
-// What the live boards of both variants share: the picture with both sides on it, the local
-// player's input and the two limits on the local player's repetitions, over normal sides (`Hand`,
-// for OnlineBoard) or face-down ones (`BlindHand`, for BlindBoard). The scene owns the board and
-// shows its picture.
+// What the live boards of both variants share, over normal sides (`Hand`, for OnlineBoard) or
+// face-down ones (`BlindHand`, for BlindBoard): the picture with both sides on it; the local
+// player's touches turned into moves (chosen, dragged, or armed ahead as a premove); the send of
+// each move before it flies; the opponent's moves applied in the mirrored frame; the end of the
+// game decided when a move lands; and the result operations.
+//
+// The scene owns the board, adds its picture to its layer and is its delegate. The board gives at
+// most one result a game, to the host and to the scene: the first one decided. A subclass says how
+// moves and results reach the host, and names its events.
 template <class Side>
 class LiveBoard : public RuleBoardOf<Side> {
  public:
@@ -29,14 +37,40 @@ class LiveBoard : public RuleBoardOf<Side> {
   // The kinds of showInvalidMove().
   static constexpr int kEndlessChecks = 0;
   static constexpr int kEndlessChase = 1;
+  // Children of the picture.
+  static constexpr char kSuggestSprite[] = "SUGGEST_SPRITE";
+  static constexpr char kDragCircle[] = "DRAG_CIRCLE";
+  // The results as shown.
+  static constexpr char kWinText[] = "You Win!";
+  static constexpr char kLossText[] = "You Lose!";
+  static constexpr char kDrawText[] = "Draw!";
+  // The tag of a square's buttons and premove marks, and of a last-move mark on it.
+  static constexpr int squareTag(int col, int row) { return 900 + 10 * col + row; }
+  static constexpr int moveMarkTag(int col, int row) { return 10 + 10 * col + row; }
+
+  ~LiveBoard() override;
 
   // Set-up
   void addAllPlayerHands();
   void addPieceFromHand(Side& hand);
+  void addAllPremovePos();
+  void updateSkin(int theme);
+  // Which colour the local player is drawn in; the rules do not change.
+  void iPlayGreen();
+  void iPlayRed();
   float getBoardHeight() const { return sprite_->size().height; }
   float getBoardWidth() const { return sprite_->size().width; }
+  void updatePiecePositionForHand(Side& hand);
+  void updatePieceMoveBaseSpeed(float factor);
 
-  // Repetition limits
+  // Choosing a move
+  bool onPieceOfHandSelected(Side* hand, PieceT* piece) override;
+  void onPieceOfHandMoved(Side* hand, PieceT* piece) override;
+  void onPieceOfHandReleased(Side* hand, PieceT* piece) override;
+  void addSuggestPathWithPosVec(const TargetList& targets, PieceT* piece, Side* hand);
+  void addSuggestPathWithPos(int col, int row, PieceT* piece, Side* hand);
+  // Sends the local move and flies it, unless a repetition limit refuses it.
+  void posSelected(int toCol, int toRow, PieceT* piece, Side* hand);
   // True, with a message on the board, when the chosen local move would be the tenth check in a
   // row or the ninth attack in a row on the piece the opponent keeps moving.
   bool refuseRepetition(Side& hand, PieceT& piece, int toCol, int toRow);
@@ -44,16 +78,49 @@ class LiveBoard : public RuleBoardOf<Side> {
   bool checkChasingBeforeMove(Side& hand, PieceT& piece, int toCol, int toRow);
   void showInvalidMove(int kind);
 
+  // The turns
+  void lockBoard();
+  // Begins the local turn and fires a premove armed before the game.
+  void unlockBoard();
+  // The opponent's live move, in the opponent's frame.
+  virtual void onOtherMoves(int fromCol, int fromRow, int toCol, int toRow);
+  // A move played before the user came back to the game; `mine` moves are in the local frame.
+  void syncMove(int fromCol, int fromRow, int toCol, int toRow, bool mine);
+  // Applies a move in the local frame at once, without flight, sound or report.
+  void onPieceMoveToPos(int fromCol, int fromRow, int toCol, int toRow);
+
+  // The end of the game
+  void onGameOver(Side* winner, GAME_WIN_TYPE winType);
+  // Shows the result without reporting it: the other device did.
+  void onGameOverUI(Side* winner, GAME_WIN_TYPE winType);
+  void drawUI();
+  void onDraw();
+  void surrender();
+  void onIWin(bool shownOnly);
+  void onOtherWin();
+  void onOtherLeaveRoom();
+  // A clock ran out: the local one loses, the opponent's makes the board ask the host.
+  void handTimeOut(bool own);
+  bool isResultGiven() const { return isResultGiven_; }
+
   // From the sides
-  void onHandWin(Side*) override {}
-  void onHandLoose(Side*) override {}
-  bool onPieceOfHandSelected(Side*, PieceT*) override { return false; }
+  void onHandWin(Side* hand) override;
+  void onHandLoose(Side* hand) override;
   using Rules::onPieceMoveToPos;
   void onPieceMoveToPos(Side* hand, PieceT* piece, int fromCol, int fromRow, int toCol, int toRow,
                         bool landed) override;
   void onChaseCheck(Side* hand, PieceT* piece, int fromCol, int fromRow, int toCol,
                     int toRow) override;
-  void onPieceStartToMove(Side*) override {}
+  void onPieceStartToMove(Side* hand) override;
+
+  // The moves played, in the local frame.
+  const MoveList& getMoveList() const { return moveList_; }
+  // The marks, for the scene and the tests to read.
+  engine::Sprite* getLastMoveFromMark() const { return lastMoveFromMark_.get(); }
+  engine::Sprite* getLastMoveToMark() const { return lastMoveToMark_.get(); }
+  engine::Sprite* getSelectionMark() const { return selectionMark_.get(); }
+  engine::Sprite* getPremoveFromMark() const { return premoveFromMark_.get(); }
+  engine::Sprite* getPremoveToMark() const { return premoveToMark_.get(); }
 
   virtual std::string getImage() const { return image_; }
   virtual void setImage(std::string value) { image_ = std::move(value); }
@@ -61,28 +128,142 @@ class LiveBoard : public RuleBoardOf<Side> {
   virtual void setSprite(engine::Sprite* value) { sprite_ = value; }
   virtual int getSkin() const { return skin_; }
   virtual void setSkin(int value) { skin_ = value; }
+  // How far a capture's suggestion stands above its square.
+  virtual float getPieceOffset() const { return pieceOffset_; }
+  virtual void setPieceOffset(float value) { pieceOffset_ = value; }
+  virtual BoardDelegate* getDelegate() const { return delegate_; }
+  virtual void setDelegate(BoardDelegate* value) { delegate_ = value; }
+  virtual int getGameMode() const { return gameMode_; }
+  virtual void setGameMode(int value) { gameMode_ = value; }
+  // The ply number of the last move applied or sent, both players' alike.
+  virtual int getMyMoveIndex() const { return myMoveIndex_; }
+  virtual void setMyMoveIndex(int value) { myMoveIndex_ = value; }
+  virtual bool getIsRedTurn() const { return isRedTurn_; }
+  virtual void setIsRedTurn(bool value) { isRedTurn_ = value; }
+  virtual bool getIsFirstMove() const { return isFirstMove_; }
+  virtual void setIsFirstMove(bool value) { isFirstMove_ = value; }
+  // Landed plies in a row without a capture.
+  virtual int getNoCatch() const { return noCatch_; }
+  virtual void setNoCatch(int value) { noCatch_ = value; }
+  virtual int getKingCount() const { return kingCount_; }
+  virtual void setKingCount(int value) { kingCount_ = value; }
   // The index of the piece the opponent moved last.
   virtual int getLastPieceIdx() const { return lastPieceIdx_; }
   virtual void setLastPieceIdx(int value) { lastPieceIdx_ = value; }
   // The local moves in a row that attacked that piece.
   virtual int getChaseCount() const { return chaseCount_; }
   virtual void setChaseCount(int value) { chaseCount_ = value; }
+  // Captures still possible before the game is drawn for lack of material.
+  virtual int getAttackerCount() const { return attackerCount_; }
+  virtual void setAttackerCount(int value) { attackerCount_ = value; }
+  virtual int getMoveMade() const { return moveMade_; }
+  virtual void setMoveMade(int value) { moveMade_ = value; }
+  virtual bool getPieceFlying() const { return pieceFlying_; }
+  virtual void setPieceFlying(bool value) { pieceFlying_ = value; }
+  // The colour the local player is drawn in.
+  virtual PIECE_COLOR getMyColor() const { return myColor_; }
+  virtual void setMyColor(PIECE_COLOR value) { myColor_ = value; }
 
  protected:
   using Rules::beginTrial, Rules::enterTrialMove, Rules::enterMove, Rules::isOffBoard,
-      Rules::typeAt, Rules::pieceAt;
+      Rules::typeAt, Rules::pieceAt, Rules::putInMaps, Rules::clearAvailableMoves;
 
-  LiveBoard() = default;
+  // The analytics events, whose names differ between the variants.
+  struct EventNames {
+    const char* moveReceivedWhileFlying;
+    const char* nullPiece;
+    const char* premoveFired;
+    const char* speedChanged;
+  };
+  // The counters of a local move, as they were before it was chosen.
+  struct Counters {
+    int attackerCount = 0;
+    int noCatch = 0;
+    int bottomAttack = 0;
+    int topAttack = 0;
+    int chaseCount = 0;
+    int lastPieceIdx = 0;
+  };
+
+  explicit LiveBoard(int attackerCount) : attackerCount_(attackerCount) {}
   // False, with a log line, when there is no such theme or its picture is missing.
   bool initWithSkin(int theme);
 
+  // How the variant speaks to the host.
+  virtual void sendMove(int fromCol, int fromRow, int toCol, int toRow) = 0;
+  virtual void reportResult(int result) = 0;
+  // The opponent's clock ran out: does the move with this index exist?
+  virtual void askForMove(int index) = 0;
+  virtual const EventNames& eventNames() const = 0;
+  // A local move has landed.
+  virtual void onLocalMoveLanded() {}
+
+  // The steps of a landing, in their order.
+  // Takes the piece on the target off for good, counting what is left to win with; a capture of
+  // the last attacker draws. False when the target was empty.
+  virtual bool takeCaptured(Side& mover, int toCol, int toRow);
+  void markLastMove(Side& mover, PieceT& piece, int fromCol, int fromRow, int toCol, int toRow);
+  // Begins the other side's turn; false, with the result, when it has no legal move.
+  bool beginTurnOf(Side& mover);
+  // Counts the quiet plies and plays the move's sound; true on the hundredth quiet ply.
+  bool countQuietPly(bool isCapture);
+
+  // Premoves
+  void onSquareTouched(engine::Button& square);
+  void markPremoveByPiece(PieceT& piece);
+  // Fires the armed premove when it is still legal; after a landing it is also logged.
+  void firePremove(bool afterLanding);
+  void clearPremove();
+
+  // The one door through which results leave the board: false when the game has its result.
+  bool claimResult(const std::string& text);
+  // A draw decided here is shown, and reported when the local player made the deciding move.
+  void decideDraw(bool isLocalMove);
+
+  // For a take-back
+  MoveList& moveList() { return moveList_; }
+  const Counters& countersBeforeLocalMove() const { return beforeLocalMove_; }
+  void restoreCounters(const Counters& counters);
+  bool isLocalMoveFlying() const { return isLocalMoveFlying_; }
+  void playSound(const char* file) const;
+
  private:
-  void onMoveLanded(Side& hand, PieceT& piece);
+  void onMoveLanded(Side& hand, PieceT& piece, int fromCol, int fromRow, int toCol, int toRow);
+  // A received move that cannot be applied is dropped, with a log line.
+  bool isPlayable(const char* operation, const Side& mover, int fromCol, int fromRow, int toCol,
+                  int toRow) const;
+  void removeSuggestions();
+  void placeMoveMarks();
+  engine::Point squareCenter(int col, int row) const;
 
   std::string image_;
   engine::Retained<engine::Sprite> sprite_;
   int skin_ = 1;
+  float pieceOffset_ = 0;
+  BoardDelegate* delegate_ = nullptr;
+  int gameMode_ = 0;
+  int myMoveIndex_ = 0;
+  bool isRedTurn_ = true;
+  bool isFirstMove_ = true;
+  int noCatch_ = 0;
+  int kingCount_ = 0;
   int lastPieceIdx_ = -1;
   int chaseCount_ = 0;
+  int attackerCount_;
+  int moveMade_ = 0;
+  bool pieceFlying_ = false;
+  PIECE_COLOR myColor_ = RED;
+
   TargetList chaseTargets_;
+  engine::Retained<engine::Sprite> lastMoveFromMark_;
+  engine::Retained<engine::Sprite> lastMoveToMark_;
+  engine::Retained<engine::Sprite> selectionMark_;
+  engine::Retained<engine::Sprite> premoveFromMark_;
+  engine::Retained<engine::Sprite> premoveToMark_;
+  MoveList moveList_;
+  std::vector<engine::Retained<engine::Button>> suggestions_;
+  engine::Retained<engine::Button> dropTarget_;
+  Counters beforeLocalMove_;
+  bool isLocalMoveFlying_ = false;
+  bool isResultGiven_ = false;
 };

@@ -1,6 +1,138 @@
 #include "board/OnlineBoard.h"
 
+#include <utility>
+
+#include "board/Piece.h"
+#include "bridge/PluginHelper.h"
+#include "core/UserDataController.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+// Chariots, cannons, horses and soldiers of both sides: 4 + 4 + 4 + 10.
+constexpr int kAttackersAtTheStart = 22;
+constexpr int kGreenTypeOffset = 7;
+
+bool isMoveMarkTag(int tag) {
+  return tag >= OnlineBoard::moveMarkTag(0, 0) &&
+         tag <= OnlineBoard::moveMarkTag(kBoardColumns - 1, kBoardRows - 1);
+}
+Target squareOfMoveMarkTag(int tag) { return {tag / 10 - 1, tag % 10}; }
+
+}  // namespace
+
+OnlineBoard::OnlineBoard() : LiveBoard(kAttackersAtTheStart) {}
+
 std::unique_ptr<OnlineBoard> OnlineBoard::createWithSkin(int theme) {
   std::unique_ptr<OnlineBoard> board(new OnlineBoard);
   return board->initWithSkin(theme) ? std::move(board) : nullptr;
+}
+
+void OnlineBoard::moveBack() {
+  engine::Sprite* fromMark = getLastMoveFromMark();
+  engine::Sprite* toMark = getLastMoveToMark();
+  if (!fromMark || !toMark) return;
+  if (getPieceFlying() && isLocalMoveFlying()) {
+    isMoveBackPending_ = true;
+    return;
+  }
+  isMoveBackPending_ = false;
+  PluginHelper::getInstance()->logFireBaseEvent("move_back");
+  setMyMoveIndex(getMyMoveIndex() - 1);
+  if (!moveList().empty() && getMoveMade() >= 1) {
+    moveList().pop_back();
+    setMoveMade(getMoveMade() - 1);
+  }
+  if (!isMoveMarkTag(fromMark->tag()) || !isMoveMarkTag(toMark->tag())) return;
+  const Target from = squareOfMoveMarkTag(fromMark->tag());
+  const Target to = squareOfMoveMarkTag(toMark->tag());
+  Piece* piece = pieceAt(to.col, to.row);
+  if (!piece) return;
+  if (piece->getColor() != bottomHand().getPieceColor()) {
+    engine::log("board", "moveBack: the last move was the opponent's; nothing taken back");
+    return;
+  }
+  fromMark->setVisible(false);
+  toMark->setVisible(false);
+  putInMaps(from.col, from.row, piece);
+  if (lastCaughtType_ == EMPTY_SQUARE) {
+    putInMaps(to.col, to.row, nullptr);
+  } else {
+    restoreCaptured(to.col, to.row);
+  }
+  // The counters the move changed go back with it.
+  restoreCounters(countersBeforeLocalMove());
+  bottomHand().revertPieceToPos(from.col, from.row, piece);
+  checkCanMove(bottomHand());
+  if (getDelegate()) getDelegate()->onPieceMovedBack();
+}
+
+void OnlineBoard::saveGameToHistory(GAME_RESULT result, const std::string& opponentName) {
+  if (getMoveList().empty()) return;
+  UserDataController::getInstance()->saveGameHistory(getMoveList(), result, opponentName,
+                                                     getMyColor());
+}
+
+void OnlineBoard::sendMove(int fromCol, int fromRow, int toCol, int toRow) {
+  PluginHelper& host = *PluginHelper::getInstance();
+  const BoardDelegate* scene = getDelegate();
+  if (scene && scene->liteMoveMode) {
+    host.writeLiteMove(fromCol, fromRow, toCol, toRow, getMyMoveIndex());
+  } else if (scene && scene->shortMoveMode) {
+    host.writeShortMove(fromCol, fromRow, toCol, toRow, getMyMoveIndex(),
+                        getDelegate()->getOtherTime());
+  } else {
+    host.sendMoveMsg(fromCol, fromRow, toCol, toRow, getMyMoveIndex());
+  }
+}
+
+void OnlineBoard::reportResult(int result) { PluginHelper::getInstance()->gameFinish(result); }
+
+void OnlineBoard::askForMove(int index) {
+  PluginHelper& host = *PluginHelper::getInstance();
+  const BoardDelegate* scene = getDelegate();
+  if (scene && scene->liteMoveMode) {
+    host.checkLiteMoveExist(index);
+  } else if (scene && scene->shortMoveMode) {
+    host.checkShortMoveExist(index);
+  } else {
+    host.checkMoveExist(index);
+  }
+}
+
+const OnlineBoard::EventNames& OnlineBoard::eventNames() const {
+  static constexpr EventNames kNames{"move_received_while_flying", "null_piece_chessgame",
+                                     "pre_move_fire_chess", "update_piece_speed_chessgame"};
+  return kNames;
+}
+
+void OnlineBoard::onLocalMoveLanded() {
+  if (isMoveBackPending_) moveBack();
+}
+
+bool OnlineBoard::takeCaptured(Hand& mover, int toCol, int toRow) {
+  const Piece* captured = pieceAt(toCol, toRow);
+  lastCaughtType_ = captured ? captured->getUniqueType() : EMPTY_SQUARE;
+  if (captured) lastCaughtIndex_ = captured->getIndex();
+  return LiveBoard::takeCaptured(mover, toCol, toRow);
+}
+
+// The piece that the taken-back move captured stands again, as the top side's pieces do.
+void OnlineBoard::restoreCaptured(int col, int row) {
+  const bool isRed = lastCaughtType_ < kGreenTypeOffset;
+  const auto type =
+      static_cast<PIECE_TYPE>(isRed ? lastCaughtType_ : lastCaughtType_ - kGreenTypeOffset);
+  auto made = Piece::createWithInfo(type, isRed ? RED : GREEN, getSkin());
+  Piece* piece = made.get();
+  piece->setX(col);
+  piece->setY(row);
+  piece->setUniqueType(lastCaughtType_);
+  piece->setIndex(lastCaughtIndex_);
+  if (getMyColor() == GREEN) piece->swapColor(getSkin(), isRed ? GREEN : RED);
+  topHand().addPiece(std::move(made));
+  topHand().setPiecePosition(piece, getBoardHeight());
+  piece->disable();
+  getSprite()->attach(piece->getButton(), Hand::kRestingZOrder);
+  putInMaps(col, row, piece);
+  lastCaughtType_ = EMPTY_SQUARE;
 }

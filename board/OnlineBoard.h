@@ -1,18 +1,50 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "board/Hand.h"
 #include "board/HandDelegate.h"
 #include "board/LiveBoard.h"
 
-// The board of one live game of normal xiangqi against a remote player. It does not yet let the
-// user choose a move, send one, or end the game.
+// The board of one live game of normal xiangqi against a remote player (see LiveBoard). Its own
+// are the move forms of the room, the normal game's reports and events, the take-back of a move
+// the host failed to store, and the storing of the finished game.
 class OnlineBoard : public LiveBoard<Hand> {
  public:
   // Null when there is no such theme or its picture is missing.
   static std::unique_ptr<OnlineBoard> createWithSkin(int theme);
 
+  // Takes back the local move that the host failed to store; during its flight, once it landed.
+  void moveBack();
+  void changeHandsColor() { colorChanged_ = true; }
+  void saveGameToHistory(GAME_RESULT result, const std::string& opponentName);
+
+  virtual bool getColorChanged() const { return colorChanged_; }
+  virtual void setColorChanged(bool value) { colorChanged_ = value; }
+  virtual bool getIsWatching() const { return isWatching_; }
+  virtual void setIsWatching(bool value) { isWatching_ = value; }
+  // What the last applied move captured.
+  virtual UNIQUE_PIECE_TYPE getLastCaughtType() const { return lastCaughtType_; }
+  virtual void setLastCaughtType(UNIQUE_PIECE_TYPE value) { lastCaughtType_ = value; }
+
+ protected:
+  void sendMove(int fromCol, int fromRow, int toCol, int toRow) override;
+  void reportResult(int result) override;
+  void askForMove(int index) override;
+  const EventNames& eventNames() const override;
+  void onLocalMoveLanded() override;
+  bool takeCaptured(Hand& mover, int toCol, int toRow) override;
+
  private:
-  OnlineBoard() = default;
+  OnlineBoard();
+
+  void restoreCaptured(int col, int row);
+
+  bool colorChanged_ = false;
+  bool isWatching_ = false;
+  UNIQUE_PIECE_TYPE lastCaughtType_ = EMPTY_SQUARE;
+  // The index of the piece the last move captured, for its return.
+  int lastCaughtIndex_ = 0;
+  bool isMoveBackPending_ = false;
 };

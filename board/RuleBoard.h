@@ -131,6 +131,8 @@ class RuleBoardOf : public Side::DelegateType {
   void enterMove(Side& hand, PieceT& piece, int fromCol, int fromRow, int toCol, int toRow);
   // The board's own rule of thumb for squares from outside: log and refuse.
   static bool isOffBoard(const char* operation, int col, int row);
+  void putInMaps(int col, int row, PieceT* piece);
+  void clearAvailableMoves() { availableMoves_.clear(); }
   // Squares the rules themselves compute, already on the board.
   UNIQUE_PIECE_TYPE typeAt(int col, int row) const { return types_[row][col]; }
   PieceT* pieceAt(int col, int row) const { return pieces_[row][col]; }
@@ -159,7 +161,6 @@ class RuleBoardOf : public Side::DelegateType {
 
   void turnOver(Trial& trial);
   void turnBack(const Trial& trial);
-  void putInMaps(int col, int row, PieceT* piece);
   void moveInMaps(PieceT& piece, int fromCol, int fromRow, int toCol, int toRow);
   bool isEmpty(int col, int row) const;
   int countPiecesBetween(int fromCol, int fromRow, int col, int row) const;

@@ -7,6 +7,7 @@ void BoardTest::setUp(const std::string& fen) {
   board_ = OnlineBoard::createWithSkin(1);
   board_->addAllPlayerHands();
   onStage(board_->getSprite());
+  board_->setDelegate(&delegate_);
   ASSERT_EQ(setUpFromFen(*board_, fen), "");
 }
 
@@ -54,4 +55,38 @@ std::string BoardTest::snapshot() const {
     }
   }
   return text;
+}
+
+void BoardTest::tapMove(const std::string& move) {
+  tap(*pieceOn(move).getButton());
+  engine::Button* suggestion = suggestionOn(move.substr(2));
+  ASSERT_NE(suggestion, nullptr) << "no suggestion for " << move;
+  tap(*suggestion);
+}
+
+void BoardTest::receive(const std::string& move) {
+  const Target from = square(move), to = square(move.substr(2));
+  board_->onOtherMoves(from.col, kBoardRows - 1 - from.row, to.col, kBoardRows - 1 - to.row);
+  land();
+}
+
+void BoardTest::land() {
+  ASSERT_TRUE(runUntil("the landing", [&] { return !board_->getPieceFlying(); }));
+}
+
+engine::Button* BoardTest::suggestionOn(const std::string& name) const {
+  const Target at = square(name);
+  for (const auto& child : board_->getSprite()->children()) {
+    if (child->name() == OnlineBoard::kSuggestSprite &&
+        child->tag() == OnlineBoard::squareTag(at.col, at.row))
+      return dynamic_cast<engine::Button*>(child.get());
+  }
+  return nullptr;
+}
+
+bool BoardTest::isResting(const Piece& piece) const {
+  const engine::Point at = piece.getButton()->position();
+  const engine::Point square =
+      handOf(piece).getBoardPosition(piece.getX(), piece.getY(), board_->getBoardHeight());
+  return at.x == square.x && at.y == square.y;
 }

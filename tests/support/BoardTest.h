@@ -6,6 +6,7 @@
 #include "board/OnlineBoard.h"
 #include "board/Piece.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RecordingBoardDelegate.h"
 
 // A live board on stage. Squares are written as in game records: files a-i, ranks 0-9.
 class BoardTest : public EngineTest {
@@ -21,8 +22,19 @@ class BoardTest : public EngineTest {
   TargetList legalTargets(Piece& piece);
   // Flies the piece, as in "h2e2", and lets it land.
   void play(const std::string& move);
+  // The local player touches the piece and then its suggestion on the target, as in "h2e2".
+  void tapMove(const std::string& move);
+  // The opponent's move, named in the local frame, arrives as the host sends it (in the
+  // opponent's frame) and lands.
+  void receive(const std::string& move);
+  // Lets every flight land.
+  void land();
+  engine::Button* suggestionOn(const std::string& square) const;
+  // The piece's button stands on the piece's square.
+  bool isResting(const Piece& piece) const;
   // Both maps and every piece's own square, to compare positions by.
   std::string snapshot() const;
 
+  RecordingBoardDelegate delegate_;
   std::unique_ptr<OnlineBoard> board_;
 };
