@@ -26,6 +26,23 @@ char32_t codePoint(std::string_view character) {
 
 }  // namespace
 
+bool isValid(std::string_view text) {
+  constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
+  for (std::size_t start = 0; start < text.size();) {
+    if (static_cast<unsigned char>(text[start]) > 0xF4) return false;
+    const std::size_t end = characterEnd(text, start);
+    const std::string_view character = text.substr(start, end - start);
+    const char32_t value = codePoint(character);
+    // decode() stands in U+FFFD for a malformed sequence; only its own encoding is the real one.
+    if (value == kReplacement && character != kEncodedReplacement) return false;
+    const std::size_t shortest = value < 0x80 ? 1 : value < 0x800 ? 2 : value < 0x10000 ? 3 : 4;
+    const bool isSurrogate = value >= 0xD800 && value <= 0xDFFF;
+    if (character.size() != shortest || isSurrogate || value > 0x10FFFF) return false;
+    start = end;
+  }
+  return true;
+}
+
 std::u32string decode(std::string_view text) {
   std::u32string decoded;
   for (std::size_t start = 0; start < text.size();) {

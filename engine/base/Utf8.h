@@ -6,6 +6,10 @@
 
 namespace engine::utf8 {
 
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates and
+// nothing beyond U+10FFFF.
+bool isValid(std::string_view text);
+
 // One code point for each character; a malformed sequence gives U+FFFD.
 std::u32string decode(std::string_view text);
 

@@ -38,6 +38,8 @@ public final class HostActivity {
   static native void onCheckUIDSuccess(
       String name, String photoUrl, String userId, int wins, int losses, int elo, int language);
 
+  static native void onChatInvalid();
+
   // The calls that do something here
 
   public static void startLoginIn(String userId, boolean isDailyGift) {
