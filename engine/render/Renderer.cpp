@@ -241,8 +241,11 @@ Image Renderer::Work::draw(const Node* root, Size area) {
   if (width <= 0 || height <= 0) return {};
   detail::Surface picture(width, height);
   cairo = cairo_create(picture.cairo());
+  // The screen starts black, as a device clears it; the fresh surface holds no colours yet.
+  cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_rgb(cairo, 0, 0, 0);
   cairo_paint(cairo);
+  cairo_set_operator(cairo, CAIRO_OPERATOR_OVER);
 
   clipSets.assign(1, {});
   shownClips = 0;

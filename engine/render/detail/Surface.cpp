@@ -37,7 +37,7 @@ std::uint16_t wide(std::uint8_t channel) { return static_cast<std::uint16_t>(cha
 Surface::Surface(int width, int height)
     : width_(width),
       height_(height),
-      pixels_(new std::uint32_t[static_cast<std::size_t>(width) * height]()),
+      pixels_(new std::uint32_t[static_cast<std::size_t>(width) * height]),
       pixman_(pixman_image_create_bits(kDrawingFormat, width, height, pixels_.get(),
                                        width * kBytesPerPixel)),
       cairo_(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.get()),

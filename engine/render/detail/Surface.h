@@ -15,7 +15,7 @@ namespace engine::detail {
 // seen by cairo, which draws into it, and by pixman, which converts it to and from pictures.
 class Surface {
  public:
-  // Transparent black.
+  // Its pixels are undefined until something is drawn over all of them.
   Surface(int width, int height);
   // The picture's straight alpha premultiplied.
   static Surface fromImage(const Image& image);
