@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include "engine/Engine.h"
+#include "engine/render/detail/Shading.h"
 #include "engine/render/detail/Surface.h"
 #include "engine/render/detail/TextPainter.h"
 #include "engine/render/detail/TextureSurfaces.h"
@@ -54,17 +55,9 @@ bool isDrawable(const Transform& world) {
 
 double fraction(int channel) { return channel / 255.0; }
 
-double shade(std::uint8_t own, std::uint8_t modulation) {
-  return own * modulation / (255.0 * 255.0);
-}
-
-void setColor(cairo_t* cairo, Color color, Color tint, std::uint8_t opacity) {
-  cairo_set_source_rgba(cairo, shade(color.red, tint.red), shade(color.green, tint.green),
-                        shade(color.blue, tint.blue), shade(color.alpha, opacity));
-}
-
 void addColorStop(cairo_pattern_t* gradient, double offset, Color color, Color tint,
                   std::uint8_t opacity) {
+  using detail::shade;
   cairo_pattern_add_color_stop_rgba(gradient, offset, shade(color.red, tint.red),
                                     shade(color.green, tint.green), shade(color.blue, tint.blue),
                                     shade(color.alpha, opacity));
@@ -74,7 +67,7 @@ void paintLayer(cairo_t* cairo, const ColorLayer& layer, Color tint, std::uint8_
   const Size size = layer.size();
   cairo_rectangle(cairo, 0, 0, size.width, size.height);
   if (layer.topColor() == layer.bottomColor()) {
-    setColor(cairo, layer.topColor(), tint, opacity);
+    detail::setShadedSource(cairo, layer.topColor(), tint, opacity);
     cairo_fill(cairo);
     return;
   }
@@ -92,13 +85,13 @@ void paintCanvas(cairo_t* cairo, const Canvas& canvas, Color tint, std::uint8_t 
     cairo_move_to(cairo, line.from.x, line.from.y);
     cairo_line_to(cairo, line.to.x, line.to.y);
     cairo_set_line_width(cairo, line.width);
-    setColor(cairo, line.color, tint, opacity);
+    detail::setShadedSource(cairo, line.color, tint, opacity);
     cairo_stroke(cairo);
   }
   for (const Canvas::Dot& dot : canvas.dots()) {
     cairo_new_sub_path(cairo);
     cairo_arc(cairo, dot.center.x, dot.center.y, dot.radius, 0, kFullTurn);
-    setColor(cairo, dot.color, tint, opacity);
+    detail::setShadedSource(cairo, dot.color, tint, opacity);
     cairo_fill(cairo);
   }
 }

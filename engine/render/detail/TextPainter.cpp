@@ -4,6 +4,8 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include "engine/render/detail/Shading.h"
+
 namespace engine::detail {
 namespace {
 
@@ -67,12 +69,6 @@ int cubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to
   return 0;
 }
 
-void setColor(cairo_t* cairo, Color color, Color tint, std::uint8_t opacity) {
-  const auto channel = [](int own, int modulation) { return own * modulation / (255.0 * 255.0); };
-  cairo_set_source_rgba(cairo, channel(color.red, tint.red), channel(color.green, tint.green),
-                        channel(color.blue, tint.blue), channel(color.alpha, opacity));
-}
-
 float horizontalStart(const Label& label, float lineWidth, float border) {
   switch (label.horizontalAlignment()) {
     case Label::Horizontal::Left:
@@ -104,7 +100,7 @@ void TextPainter::paint(cairo_t* cairo, const Label& label, Color tint, std::uin
   const Label::Effects& effects = label.effects();
   if (effects.shadow) {
     addText(cairo, label, effects.shadow->offset);
-    setColor(cairo, effects.shadow->color, kWhite, opacity);
+    setShadedSource(cairo, effects.shadow->color, kWhite, opacity);
     cairo_fill(cairo);
   }
   addText(cairo, label, {});
@@ -112,10 +108,10 @@ void TextPainter::paint(cairo_t* cairo, const Label& label, Color tint, std::uin
     // The stroke is centred on the glyphs' edges; the fill then covers its inner half.
     cairo_set_line_width(cairo, 2 * effects.outline->width);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    setColor(cairo, effects.outline->color, kWhite, opacity);
+    setShadedSource(cairo, effects.outline->color, kWhite, opacity);
     cairo_stroke_preserve(cairo);
   }
-  setColor(cairo, label.textColor(), tint, opacity);
+  setShadedSource(cairo, label.textColor(), tint, opacity);
   cairo_fill(cairo);
 }
 
