@@ -1,13 +1,13 @@
 #include "scenes/lobby/MenuScene.h"
 
 #include "bridge/PluginHelper.h"
+#include "core/CoinReward.h"
 #include "core/Fonts.h"
 #include "core/HardKeyLayer.h"
 #include "core/MainLayer.h"
+#include "core/MyAvatar.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
-#include "scenes/CoinReward.h"
-#include "scenes/MyAvatar.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "scenes/lobby/ShoppingScene.h"
 
+#include "core/CoinReward.h"
 #include "core/MainLayer.h"
-#include "scenes/CoinReward.h"
 
 engine::Scene* ShoppingScene::createScene() {
   return createScreenScene(finishCreate(new ShoppingScene));

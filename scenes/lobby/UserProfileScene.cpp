@@ -2,8 +2,8 @@
 
 #include "core/Fonts.h"
 #include "core/MainLayer.h"
+#include "core/MyAvatar.h"
 #include "core/UserModel.h"
-#include "scenes/MyAvatar.h"
 
 engine::Scene* UserProfileScene::createScene() {
   return createScreenScene(finishCreate(new UserProfileScene));

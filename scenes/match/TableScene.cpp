@@ -1,7 +1,7 @@
 #include "scenes/match/TableScene.h"
 
 #include "bridge/PluginHelper.h"
-#include "scenes/CoinReward.h"
+#include "core/CoinReward.h"
 
 void TableScene::onAppEnterBackground() {
   // A video covers the app without the user leaving it.

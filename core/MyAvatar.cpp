@@ -1,4 +1,4 @@
-#include "scenes/MyAvatar.h"
+#include "core/MyAvatar.h"
 
 #include "core/UserDataController.h"
 #include "core/UserModel.h"

@@ -1,4 +1,4 @@
-#include "scenes/CoinReward.h"
+#include "core/CoinReward.h"
 
 #include "core/UserModel.h"
 
