@@ -1,5 +1,6 @@
 #include "bridge/EntryPoint.h"
 #include "bridge/SignInAnswer.h"
+#include "popups/ChangeNamePopUp.h"
 
 HOST_ENTRY_POINT(void, onCheckUIDSuccess)
 (JNIEnv* env, jclass, jstring name, jstring photoUrl, jstring userId, jint wins, jint losses,
@@ -14,4 +15,8 @@ HOST_ENTRY_POINT(void, onCheckUIDSuccess)
                  languageFlag}
         .post();
   });
+}
+
+HOST_ENTRY_POINT(void, onNameRequestSubmitted)(JNIEnv*, jclass, jint ok) {
+  guardEntryPoint("onNameRequestSubmitted", [&] { ChangeNamePopUp::onNameRequestSubmitted(ok); });
 }

@@ -16,6 +16,10 @@ void UserProfileScene::updateAvatar() {
   updateBasicText();
 }
 
+void UserProfileScene::removeCoinELement() {
+  if (changeNameBtn_) changeNameBtn_->detachChildren();
+}
+
 bool UserProfileScene::init() {
   avatar_ = createMyAvatar();
   if (!avatar_) return false;

@@ -4,6 +4,7 @@
 #include "engine/base/Retained.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 
@@ -15,6 +16,8 @@ class UserProfileScene : public engine::ColorLayer {
 
   // The user's avatar has been downloaded.
   void updateAvatar();
+  // The name change has paid its reward: the hint on its button goes.
+  void removeCoinELement();
 
  protected:
   UserProfileScene() = default;
@@ -26,4 +29,5 @@ class UserProfileScene : public engine::ColorLayer {
 
   engine::Retained<engine::Sprite> avatar_;
   engine::Retained<engine::Label> nameLabel_;
+  engine::Retained<engine::Button> changeNameBtn_;
 };

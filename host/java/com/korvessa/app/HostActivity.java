@@ -40,6 +40,9 @@ public final class HostActivity {
 
   static native void onChatInvalid();
 
+  /** Non-zero when the new name was accepted. */
+  static native void onNameRequestSubmitted(int ok);
+
   // The calls that do something here
 
   public static void startLoginIn(String userId, boolean isDailyGift) {

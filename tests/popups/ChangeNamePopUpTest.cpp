@@ -1,0 +1,181 @@
+#include "popups/ChangeNamePopUp.h"
+
+#include <string>
+
+#include "core/UserModel.h"
+#include "engine/widgets/Label.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/PopUpButtons.h"
+
+namespace {
+
+class ChangeName : public EngineTest {
+ protected:
+  ChangeName() {
+    show(engine::Scene::create());
+    popup_ = ChangeNamePopUp::openOnRunningScene();
+    host().take();
+  }
+
+  engine::EditBox& nameBox() const {
+    engine::EditBox* box = nullptr;
+    findIn(*popup_, box);
+    return *box;
+  }
+  bool isSending() const { return findNamed(*popup_, ChangeNamePopUp::kSendingSpinner) != nullptr; }
+  void submit(const std::string& name) {
+    typeInto(nameBox(), name);
+    ASSERT_TRUE(pressButton(*popup_, "ok_circle_btn.png"));
+  }
+  std::vector<engine::AudioPlayer::Call> rubySounds() const {
+    std::vector<engine::AudioPlayer::Call> found;
+    for (const auto& call : engine::audio().calls()) {
+      if (call.file == "ruby_sound.mp3") found.push_back(call);
+    }
+    return found;
+  }
+
+  static void findIn(const engine::Node& node, engine::EditBox*& box) {
+    for (const auto& child : node.children()) {
+      if (auto* found = dynamic_cast<engine::EditBox*>(child.get())) box = found;
+      if (!box) findIn(*child, box);
+    }
+  }
+  static engine::Node* findNamed(const engine::Node& node, const std::string& name) {
+    for (const auto& child : node.children()) {
+      if (child->name() == name) return child.get();
+      if (engine::Node* found = findNamed(*child, name)) return found;
+    }
+    return nullptr;
+  }
+
+  UserModel& model_ = *UserModel::getInstance();
+  engine::Retained<ChangeNamePopUp> popup_;
+};
+
+TEST_F(ChangeName, HangsOnTheRunningSceneUnderItsName) {
+  ASSERT_TRUE(popup_);
+  EXPECT_EQ(engine::scenes().running()->childNamed<ChangeNamePopUp>("CHANGE_NAME_POPUP"),
+            popup_.get());
+  EXPECT_EQ(popup_->zOrder(), 99999);
+}
+
+TEST_F(ChangeName, TheBoxTakesThirtyCharactersOfAnyScript) {
+  const struct {
+    const char* label;
+    std::string letter;
+  } cases[] = {
+      {"latin", "a"}, {"vietnamese, two bytes each", "\xc4\x90"}, {"three bytes", "\xe1\xbb\x87"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string thirty;
+    for (int i = 0; i < 30; ++i) thirty += c.letter;
+    typeInto(nameBox(), thirty);
+    nameBox().type(c.letter);
+    EXPECT_EQ(nameBox().text(), thirty);
+    nameBox().pressReturn();
+  }
+}
+
+TEST_F(ChangeName, EditingHidesTheBannerAndClearsTheBoxAndReturnShowsIt) {
+  nameBox().setText("old");
+  tap(nameBox());
+  EXPECT_EQ(nameBox().text(), "");
+  EXPECT_THAT(host().take(), ElementsAre("hideAdmobBanner()"));
+  nameBox().pressReturn();
+  EXPECT_THAT(host().take(), ElementsAre("showAdmobBanner()"));
+}
+
+TEST_F(ChangeName, AnEmptyNameSendsNothing) {
+  ASSERT_TRUE(pressButton(*popup_, "ok_circle_btn.png"));
+  EXPECT_THAT(host().take(), IsEmpty());
+  EXPECT_FALSE(isSending());
+}
+
+TEST_F(ChangeName, SendsTheNameWithBothNoticesInTheUsersLanguage) {
+  model_.setLanguage(LANGUAGE_VIETNAMESE);
+  model_.loadLanguage();
+  submit("Bảo Ngọc");
+  const std::vector<std::string> calls = host().take();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back(), "sendNameChangeRequest(\"Bảo Ngọc\", \"" +
+                              model_.getText("Name change request submitted!") + "\", \"" +
+                              model_.getText("Fail to submit request.") + "\")");
+  EXPECT_NE(model_.getText("Fail to submit request."), "");
+  EXPECT_TRUE(isSending());
+  EXPECT_FALSE(findButton(*popup_, "ok_circle_btn.png")->isEnabled());
+}
+
+TEST_F(ChangeName, TheFirstAcceptedRequestPaysFiftyCoinsOnce) {
+  model_.setCoin(7);
+  submit("Nam");
+  ChangeNamePopUp::onNameRequestSubmitted(1);
+
+  EXPECT_FALSE(isSending());
+  EXPECT_TRUE(findButton(*popup_, "ok_circle_btn.png")->isEnabled());
+  EXPECT_EQ(model_.getCoin(), 57);
+  EXPECT_THAT(engine::store().get("SAVE_DATA"), HasSubstr(R"("CHANGE_NAME_REWARD_KEY":true)"));
+  EXPECT_THAT(engine::store().get("SAVE_DATA"), HasSubstr(R"("COIN_KEY":57)"));
+  const auto* label = popup_->childNamed<engine::Label>("REWARD_COIN_LB");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "+50");
+  ASSERT_EQ(rubySounds().size(), 1u);
+  EXPECT_EQ(rubySounds()[0].options.gain, 1);
+
+  step(149);
+  EXPECT_NE(popup_->childNamed("REWARD_COIN_LB"), nullptr);
+  step(2);
+  EXPECT_EQ(popup_->childNamed("REWARD_COIN_LB"), nullptr);
+
+  submit("Nam Anh");
+  ChangeNamePopUp::onNameRequestSubmitted(1);
+  EXPECT_EQ(model_.getCoin(), 57);
+  EXPECT_EQ(popup_->childNamed("REWARD_COIN_LB"), nullptr);
+  EXPECT_EQ(rubySounds().size(), 1u);
+  EXPECT_TRUE(popup_->isOnStage());
+}
+
+TEST_F(ChangeName, ARefusalStopsTheSpinnerAndPaysNothing) {
+  model_.setCoin(7);
+  submit("Nam");
+  ChangeNamePopUp::onNameRequestSubmitted(0);
+  EXPECT_FALSE(isSending());
+  EXPECT_TRUE(findButton(*popup_, "ok_circle_btn.png")->isEnabled());
+  EXPECT_EQ(model_.getCoin(), 7);
+  EXPECT_FALSE(model_.getChangeNameRewarded());
+}
+
+TEST_F(ChangeName, TheRewardIsSilentWithSoundOff) {
+  model_.setIsSoundFx(false);
+  submit("Nam");
+  ChangeNamePopUp::onNameRequestSubmitted(1);
+  ASSERT_EQ(rubySounds().size(), 1u);
+  EXPECT_EQ(rubySounds()[0].options.gain, 0);
+}
+
+TEST_F(ChangeName, AnAnswerAfterTheBackButtonIsDroppedAndALaterOneStillPays) {
+  model_.setCoin(7);
+  submit("Nam");
+  host().take();
+  ASSERT_TRUE(pressButton(*popup_, "left_wood_btn.png"));
+  EXPECT_FALSE(popup_->isOnStage());
+  EXPECT_THAT(host().take(), IsEmpty());
+  ChangeNamePopUp::onNameRequestSubmitted(1);
+  EXPECT_EQ(model_.getCoin(), 7);
+  EXPECT_THAT(logLines(), Contains(HasSubstr("no name change is open")));
+
+  popup_ = ChangeNamePopUp::openOnRunningScene();
+  ChangeNamePopUp::onNameRequestSubmitted(1);
+  EXPECT_EQ(model_.getCoin(), 57);
+}
+
+TEST_F(ChangeName, ASecondBackPressClosesThePanelAndLeavesTheAppRunning) {
+  pressBack();
+  step();
+  EXPECT_TRUE(popup_->isOnStage());
+  pressBack();
+  EXPECT_FALSE(popup_->isOnStage());
+  EXPECT_FALSE(engine::director().hasEnded());
+}
+
+}  // namespace
