@@ -12,13 +12,13 @@
 #include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
+#include "popups/CardCover.h"
 #include "popups/ConfirmPopUp.h"
 #include "popups/ProfileStats.h"
 #include "scenes/match/TableScene.h"
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 63;
 constexpr float kSpinnerScale = 0.35f;
 constexpr float kSpinnerTurnSeconds = 4;
 constexpr float kStatsFontSize = 70;
@@ -48,7 +48,7 @@ void OtherProfilePopUp::loadLayer(ChessUser* user, engine::Sprite* avatar) {
   otherName_ = shown.getName();
 
   attach(HardKeyLayer::create(this));
-  addCover();
+  dimLayer_ = addCardCover(*this, visibleSize_);
   cardFrame_ = engine::Sprite::create("menu_frame_tall.png");
   if (!cardFrame_) return;
   cardFrame_->setPosition(visibleSize_.center());
@@ -273,21 +273,6 @@ void OtherProfilePopUp::onDoubleKey() { close(BUTTON_NONE); }
 bool OtherProfilePopUp::init() {
   visibleSize_ = engine::director().visibleSize();
   return true;
-}
-
-void OtherProfilePopUp::addCover() {
-  dimLayer_ = engine::ColorLayer::create({0, 0, 0, kDimAlpha});
-  attach(dimLayer_.get());
-  // Keeps touches from the screen below, except in the top fifth.
-  engine::Button* cover = engine::Button::create("empty_btn.png");
-  if (!cover) return;
-  cover->setScale(visibleSize_.width / cover->size().width,
-                  0.8f * visibleSize_.height / cover->size().height);
-  cover->setAnchor({0, 0});
-  cover->setPosition({0, 0});
-  cover->setZoomsWhenPressed(true);
-  cover->setSwallowsTouches(true);
-  attach(cover);
 }
 
 bool OtherProfilePopUp::addAvatarAndFollow() {

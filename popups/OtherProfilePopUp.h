@@ -96,7 +96,6 @@ class OtherProfilePopUp : public engine::Layer, public GameDelegate {
   bool init() override;
 
  private:
-  void addCover();
   bool addAvatarAndFollow();
   void addNameAndStats(const ChessUser& user);
   bool addButtonRow();
