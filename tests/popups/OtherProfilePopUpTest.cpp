@@ -73,6 +73,46 @@ TEST_F(OtherProfile, ShowsTheRecordItWasBuiltFromAndThePlaceholderPicture) {
   EXPECT_THAT(host().take(), ElementsAre("showInlineBanner()"));
 }
 
+TEST_F(OtherProfile, PlacesTheAvatarFollowButtonAndButtonRowOnTheFrame) {
+  const engine::Retained<OtherProfilePopUp> card = open();
+  const engine::Size frame = frameOf(*card).size();
+  const auto bounds = [&](const char* picture) {
+    for (const auto& child : frameOf(*card).children()) {
+      const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+      if (sprite && sprite->frame().texture->name == picture) return child->boundsInParent();
+    }
+    const engine::Button* button = findButton(frameOf(*card), picture);
+    return button ? button->boundsInParent() : engine::Rect{};
+  };
+  const engine::Rect avatar = bounds("human_icon.png");
+  const engine::Rect close = bounds("ok_circle_btn.png");
+  const float avatarX = avatar.origin.x + avatar.size.width / 2;
+  const struct {
+    const char* label;
+    engine::Point actual;
+    engine::Point expected;
+  } cases[] = {
+      {"avatar, top middle", {avatarX, avatar.top()}, {0.45f * frame.width, 0.92f * frame.height}},
+      {"follow, left middle",
+       {bounds("add_friend_btn.png").origin.x,
+        bounds("add_friend_btn.png").origin.y + bounds("add_friend_btn.png").size.height / 2},
+       {avatarX + 0.75f * avatar.size.width, avatar.origin.y + avatar.size.height / 2}},
+      {"close, bottom middle",
+       {close.origin.x + close.size.width / 2, close.origin.y},
+       {avatarX, 0.3f * frame.height}},
+      {"start, bottom right",
+       {bounds("start_circle_btn.png").right(), bounds("start_circle_btn.png").origin.y},
+       {close.origin.x - 70, 0.3f * frame.height}},
+      {"next, bottom left",
+       bounds("right_wood_btn.png").origin,
+       {close.right() + 70, 0.3f * frame.height}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_THAT(c.actual, IsAt(c.expected.x, c.expected.y));
+  }
+}
+
 TEST_F(OtherProfile, EachButtonOfTheRowReportsAsAProfileCardAndCloses) {
   const struct {
     const char* picture;
