@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/OnlineBoard.h"
@@ -87,4 +88,25 @@ std::string setUpFromFen(OnlineBoard& board, const std::string& fen) {
   }
   board.rebuildMaps();
   return board.isPlayerKingAttacked(board.topHand()) ? "the side that has moved is in check" : "";
+}
+
+std::string toFen(const OnlineBoard& board, bool isRedToMove) {
+  constexpr char kLetters[] = "rcnkabp";
+  std::string ranks;
+  for (int row = kBoardRows - 1; row >= 0; --row) {
+    int empty = 0;
+    for (int col = 0; col < kBoardColumns; ++col) {
+      const Piece* piece = board.getPieceAdGrid(col, row);
+      if (!piece) {
+        ++empty;
+        continue;
+      }
+      if (empty > 0) ranks += static_cast<char>('0' + std::exchange(empty, 0));
+      const char letter = kLetters[piece->getType()];
+      ranks += piece->getColor() == RED ? static_cast<char>(std::toupper(letter)) : letter;
+    }
+    if (empty > 0) ranks += static_cast<char>('0' + empty);
+    if (row > 0) ranks += '/';
+  }
+  return ranks + (isRedToMove ? " w" : " b");
 }
