@@ -247,7 +247,7 @@ void RuleBoardOf<Side>::undoTrial() {
   trial.piece->setLastY(trial.pieceLast.row);
   bottomHand_->setLastRemovedPiece(trial.bottomLastRemoved);
   topHand_->setLastRemovedPiece(trial.topLastRemoved);
-  assert(footprint() == trial.before);
+  assert(footprint() == trial.before && isEveryPieceOnItsSquare());
   trials_.pop_back();
 }
 
@@ -286,15 +286,17 @@ void RuleBoardOf<Side>::onPieceMoveToPos(Side* hand, PieceT* piece, int fromCol,
 
 template <class Side>
 auto RuleBoardOf<Side>::footprint() const -> Footprint {
-  Footprint print{types_, pieces_, {}};
+  return {types_, pieces_, bottomHand_->getTotalPiece(), topHand_->getTotalPiece()};
+}
+
+template <class Side>
+bool RuleBoardOf<Side>::isEveryPieceOnItsSquare() const {
   for (const Side* hand : {bottomHand_.get(), topHand_.get()}) {
     for (const PieceT* piece : hand->pieces()) {
-      print.pieces.push_back(
-          {piece, hand, piece->getX(), piece->getY(), piece->getLastX(), piece->getLastY()});
+      if (pieceAt(piece->getX(), piece->getY()) != piece) return false;
     }
   }
-  std::sort(print.pieces.begin(), print.pieces.end());
-  return print;
+  return true;
 }
 
 template <class Side>

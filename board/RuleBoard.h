@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <map>
@@ -111,17 +112,20 @@ class RuleBoardOf : public Side::DelegateType {
  protected:
   RuleBoardOf();
 
-  // Both maps and the sides' pieces with their squares, to prove that an undo restored them.
+  // Both maps and the size of each side, to prove that an undo restored them; with the maps equal,
+  // the sides hold the same pieces when each listed piece stands on its own square.
   struct Footprint {
-    using Listed = std::tuple<const PieceT*, const Side*, int, int, int, int>;
     std::array<std::array<UNIQUE_PIECE_TYPE, kBoardColumns>, kBoardRows> types;
     std::array<std::array<PieceT*, kBoardColumns>, kBoardRows> squares;
-    std::vector<Listed> pieces;
+    int bottomCount = 0;
+    int topCount = 0;
     bool operator==(const Footprint& other) const {
-      return types == other.types && squares == other.squares && pieces == other.pieces;
+      return types == other.types && squares == other.squares && bottomCount == other.bottomCount &&
+             topCount == other.topCount;
     }
   };
   Footprint footprint() const;
+  bool isEveryPieceOnItsSquare() const;
 
   // For a trial made through Side::checkChasing(), which reports to the subclass.
   void beginTrial(Side& hand, PieceT& piece);

@@ -6,18 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "host/HeadlessSession.h"
 #include "tools/replay/GameReplay.h"
-
-namespace {
-
-// The host of both devices: it takes every call and answers none.
-class QuietHost : public engine::HostTransport {
- public:
-  std::optional<engine::HostValue> send(const engine::HostCall&) override {
-    return engine::HostValue{};
-  }
-};
-
-}  // namespace
+#include "tools/replay/QuietHost.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
