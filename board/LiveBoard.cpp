@@ -124,6 +124,8 @@ void LiveBoard<Side>::addAllPlayerHands() {
   topHand().initBoardOnGameBegin();
   addPieceFromHand(bottomHand());
   addPieceFromHand(topHand());
+  // The local side's hidden identities are drawn once, before the rest of the set-up.
+  if constexpr (Side::kHasFaceDownPieces) bottomHand().randomBlindPieceValues();
   topHand().disableAllPiecess();
 
   lastMoveFromMark_ = createMark("green_x0_mark.png");
@@ -327,6 +329,11 @@ void LiveBoard<Side>::posSelected(int toCol, int toRow, PieceT* piece, Side* han
                         topHand().getAttack(), chaseCount_, lastPieceIdx_};
   if (refuseRepetition(*hand, *piece, toCol, toRow)) return;
   beforeLocalMove_ = before;
+  sendAndFly(toCol, toRow, piece, hand);
+}
+
+template <class Side>
+void LiveBoard<Side>::sendAndFly(int toCol, int toRow, PieceT* piece, Side* hand) {
   const int fromCol = piece->getX();
   const int fromRow = piece->getY();
   ++myMoveIndex_;
@@ -429,6 +436,7 @@ void LiveBoard<Side>::onPieceMoveToPos(int fromCol, int fromRow, int toCol, int 
   mover.setPieceAtPos(toCol, toRow, piece);
   takeCaptured(mover, toCol, toRow);
   enterMove(mover, *piece, fromCol, fromRow, toCol, toRow);
+  onMoveEntered(mover, *piece, fromCol, fromRow, toCol, toRow, true);
   checkCanMove(otherHand(mover));
   markLastMove(mover, *piece, fromCol, fromRow, toCol, toRow);
   moveList_.push_back({Position{fromRow, fromCol}, Position{toRow, toCol}});
@@ -679,12 +687,13 @@ void LiveBoard<Side>::onMoveLanded(Side& hand, PieceT& piece, int fromCol, int f
       chaseCount_ = 0;
     }
   }
+  onMoveEntered(hand, piece, fromCol, fromRow, toCol, toRow, false);
   ++moveMade_;
   selectionMark_->setVisible(false);
   chaseTargets_.clear();
 
   const bool givesCheck = checkAttackedAfterPieceMoved(hand, piece);
-  if (givesCheck) otherHand(hand).addKingAttackedFx();
+  if (givesCheck) showCheckOn(otherHand(hand));
   hand.handAttack(givesCheck);
   pieceFlying_ = false;
   if (isLocal) isLocalMoveFlying_ = false;

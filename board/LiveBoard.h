@@ -67,16 +67,16 @@ class LiveBoard : public RuleBoardOf<Side> {
   bool onPieceOfHandSelected(Side* hand, PieceT* piece) override;
   void onPieceOfHandMoved(Side* hand, PieceT* piece) override;
   void onPieceOfHandReleased(Side* hand, PieceT* piece) override;
-  void addSuggestPathWithPosVec(const TargetList& targets, PieceT* piece, Side* hand);
+  virtual void addSuggestPathWithPosVec(const TargetList& targets, PieceT* piece, Side* hand);
   void addSuggestPathWithPos(int col, int row, PieceT* piece, Side* hand);
   // Sends the local move and flies it, unless a repetition limit refuses it.
-  void posSelected(int toCol, int toRow, PieceT* piece, Side* hand);
+  virtual void posSelected(int toCol, int toRow, PieceT* piece, Side* hand);
   // True, with a message on the board, when the chosen local move would be the tenth check in a
   // row or the ninth attack in a row on the piece the opponent keeps moving.
   bool refuseRepetition(Side& hand, PieceT& piece, int toCol, int toRow);
   // Counts the move as a chase, or ends the chase; true means refuse.
   bool checkChasingBeforeMove(Side& hand, PieceT& piece, int toCol, int toRow);
-  void showInvalidMove(int kind);
+  virtual void showInvalidMove(int kind);
 
   // The turns
   void lockBoard();
@@ -197,6 +197,11 @@ class LiveBoard : public RuleBoardOf<Side> {
   virtual const EventNames& eventNames() const = 0;
   // A local move has landed.
   virtual void onLocalMoveLanded() {}
+  // The move is in the maps and counted, before its check is tested; `isInstant` for a move
+  // applied at once. The face-down board turns the piece over here.
+  virtual void onMoveEntered(Side&, PieceT&, int, int, int, int, bool) {}
+  // The landed move gives check to this side.
+  virtual void showCheckOn(Side& inCheck) { inCheck.addKingAttackedFx(); }
 
   // The steps of a landing, in their order.
   // Takes the piece on the target off for good, counting what is left to win with; a capture of
@@ -212,13 +217,17 @@ class LiveBoard : public RuleBoardOf<Side> {
   void onSquareTouched(engine::Button& square);
   void markPremoveByPiece(PieceT& piece);
   // Fires the armed premove when it is still legal; after a landing it is also logged.
-  void firePremove(bool afterLanding);
+  virtual void firePremove(bool afterLanding);
   void clearPremove();
 
   // The one door through which results leave the board: false when the game has its result.
   bool claimResult(const std::string& text);
   // A draw decided here is shown, and reported when the local player made the deciding move.
   void decideDraw(bool isLocalMove);
+
+  // The sending part of posSelected(): the move goes to the host, then flies.
+  void sendAndFly(int toCol, int toRow, PieceT* piece, Side* hand);
+  void removeSuggestions();
 
   // For a take-back
   MoveList& moveList() { return moveList_; }
@@ -232,7 +241,6 @@ class LiveBoard : public RuleBoardOf<Side> {
   // A received move that cannot be applied is dropped, with a log line.
   bool isPlayable(const char* operation, const Side& mover, int fromCol, int fromRow, int toCol,
                   int toRow) const;
-  void removeSuggestions();
   void placeMoveMarks();
   engine::Point squareCenter(int col, int row) const;
 

@@ -438,6 +438,13 @@ bool RuleBoardOf<Side>::isAttacking(const Side& hand, const PieceT& piece, Targe
       if (dCol == 0) return dRow == forward;
       return dRow == 0 && std::abs(dCol) == 1 && !hand.isPieceInHouse(&piece);
     }
+    // A general never leaves its palace, where every advisor's step is allowed.
+    case ADVISOR:
+      return std::abs(dCol) == 1 && std::abs(dRow) == 1;
+    case ELEPHANT:
+      return std::abs(dCol) == 2 && std::abs(dRow) == 2 &&
+             typeAt(col + dCol / 2, row + dRow / 2) == EMPTY_SQUARE &&
+             (kHasFaceDownPieces || hand.isPosInHouse(square.row));
     default: {
       const TargetList targets = getPieceAvailableMoves(hand, piece);
       return std::any_of(targets.begin(), targets.end(),

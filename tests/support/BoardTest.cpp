@@ -2,16 +2,18 @@
 
 #include "tools/perft/Fen.h"
 
-void BoardTest::setUp(const std::string& fen) {
+template <class Board>
+void BoardTestOf<Board>::setUp(const std::string& fen) {
   if (board_) board_->getSprite()->detach();
-  board_ = OnlineBoard::createWithSkin(1);
+  board_ = Board::createWithSkin(1);
   board_->addAllPlayerHands();
   onStage(board_->getSprite());
   board_->setDelegate(&delegate_);
   ASSERT_EQ(setUpFromFen(*board_, fen), "");
 }
 
-std::string BoardTest::names(const TargetList& targets) {
+template <class Board>
+std::string BoardTestOf<Board>::names(const TargetList& targets) {
   std::string text;
   for (const Target target : targets) {
     if (!text.empty()) text += ' ';
@@ -20,34 +22,39 @@ std::string BoardTest::names(const TargetList& targets) {
   return text;
 }
 
-Piece& BoardTest::pieceOn(const std::string& name) const {
-  Piece* piece = board_->getPieceAdGrid(square(name).col, square(name).row);
+template <class Board>
+auto BoardTestOf<Board>::pieceOn(const std::string& name) const -> PieceT& {
+  PieceT* piece = board_->getPieceAdGrid(square(name).col, square(name).row);
   EXPECT_NE(piece, nullptr) << "no piece on " << name;
   return *piece;
 }
 
-Hand& BoardTest::handOf(const Piece& piece) const {
+template <class Board>
+auto BoardTestOf<Board>::handOf(const PieceT& piece) const -> Side& {
   return piece.getColor() == RED ? board_->bottomHand() : board_->topHand();
 }
 
-TargetList BoardTest::legalTargets(Piece& piece) {
-  Hand& hand = handOf(piece);
+template <class Board>
+TargetList BoardTestOf<Board>::legalTargets(PieceT& piece) {
+  Side& hand = handOf(piece);
   return board_->sortAvailableMoves(hand, piece, board_->getPieceAvailableMoves(hand, piece));
 }
 
-void BoardTest::play(const std::string& move) {
-  Piece& piece = pieceOn(move);
+template <class Board>
+void BoardTestOf<Board>::play(const std::string& move) {
+  PieceT& piece = pieceOn(move);
   const Target to = square(move.substr(2));
   handOf(piece).movePieceToPos(to.col, to.row, &piece, false);
   ASSERT_TRUE(
       runUntil("the landing", [&] { return board_->getPieceAdGrid(to.col, to.row) == &piece; }));
 }
 
-std::string BoardTest::snapshot() const {
+template <class Board>
+std::string BoardTestOf<Board>::snapshot() const {
   std::string text;
   for (int row = 0; row < kBoardRows; ++row) {
     for (int col = 0; col < kBoardColumns; ++col) {
-      const Piece* mapped = board_->getPieceAdGrid(col, row);
+      const PieceT* mapped = board_->getPieceAdGrid(col, row);
       text += std::to_string(board_->getPieceTypeAtGrid(col, row));
       text += mapped ? "#" + std::to_string(mapped->getIndex()) : "";
       text += board_->bottomHand().findPiece(col, row) ? "b" : "";
@@ -57,36 +64,43 @@ std::string BoardTest::snapshot() const {
   return text;
 }
 
-void BoardTest::tapMove(const std::string& move) {
+template <class Board>
+void BoardTestOf<Board>::tapMove(const std::string& move) {
   tap(*pieceOn(move).getButton());
   engine::Button* suggestion = suggestionOn(move.substr(2));
   ASSERT_NE(suggestion, nullptr) << "no suggestion for " << move;
   tap(*suggestion);
 }
 
-void BoardTest::receive(const std::string& move) {
+template <class Board>
+void BoardTestOf<Board>::receive(const std::string& move) {
   const Target from = square(move), to = square(move.substr(2));
   board_->onOtherMoves(from.col, kBoardRows - 1 - from.row, to.col, kBoardRows - 1 - to.row);
   land();
 }
 
-void BoardTest::land() {
+template <class Board>
+void BoardTestOf<Board>::land() {
   ASSERT_TRUE(runUntil("the landing", [&] { return !board_->getPieceFlying(); }));
 }
 
-engine::Button* BoardTest::suggestionOn(const std::string& name) const {
+template <class Board>
+engine::Button* BoardTestOf<Board>::suggestionOn(const std::string& name) const {
   const Target at = square(name);
   for (const auto& child : board_->getSprite()->children()) {
-    if (child->name() == OnlineBoard::kSuggestSprite &&
-        child->tag() == OnlineBoard::squareTag(at.col, at.row))
+    if (child->name() == Board::kSuggestSprite && child->tag() == Board::squareTag(at.col, at.row))
       return dynamic_cast<engine::Button*>(child.get());
   }
   return nullptr;
 }
 
-bool BoardTest::isResting(const Piece& piece) const {
+template <class Board>
+bool BoardTestOf<Board>::isResting(const PieceT& piece) const {
   const engine::Point at = piece.getButton()->position();
   const engine::Point square =
       handOf(piece).getBoardPosition(piece.getX(), piece.getY(), board_->getBoardHeight());
   return at.x == square.x && at.y == square.y;
 }
+
+template class BoardTestOf<OnlineBoard>;
+template class BoardTestOf<BlindBoard>;

@@ -2,24 +2,32 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
+#include "board/BlindBoard.h"
 #include "board/OnlineBoard.h"
 #include "board/Piece.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RecordingBoardDelegate.h"
 
-// A live board on stage. Squares are written as in game records: files a-i, ranks 0-9.
-class BoardTest : public EngineTest {
+// A live board on stage, of either variant. Squares are written as in game records: files a-i,
+// ranks 0-9.
+template <class Board>
+class BoardTestOf : public EngineTest {
  protected:
+  using Side = std::remove_reference_t<decltype(std::declval<Board>().bottomHand())>;
+  using PieceT = typename Side::PieceType;
+
   static constexpr char kStart[] = "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w";
 
   void setUp(const std::string& fen);
 
   static Target square(const std::string& name) { return {name[0] - 'a', name[1] - '0'}; }
   static std::string names(const TargetList& targets);
-  Piece& pieceOn(const std::string& name) const;
-  Hand& handOf(const Piece& piece) const;
-  TargetList legalTargets(Piece& piece);
+  PieceT& pieceOn(const std::string& name) const;
+  Side& handOf(const PieceT& piece) const;
+  TargetList legalTargets(PieceT& piece);
   // Flies the piece, as in "h2e2", and lets it land.
   void play(const std::string& move);
   // The local player touches the piece and then its suggestion on the target, as in "h2e2".
@@ -31,10 +39,13 @@ class BoardTest : public EngineTest {
   void land();
   engine::Button* suggestionOn(const std::string& square) const;
   // The piece's button stands on the piece's square.
-  bool isResting(const Piece& piece) const;
+  bool isResting(const PieceT& piece) const;
   // Both maps and every piece's own square, to compare positions by.
   std::string snapshot() const;
 
   RecordingBoardDelegate delegate_;
-  std::unique_ptr<OnlineBoard> board_;
+  std::unique_ptr<Board> board_;
 };
+
+using BoardTest = BoardTestOf<OnlineBoard>;
+using BlindBoardTest = BoardTestOf<BlindBoard>;

@@ -44,4 +44,46 @@ TEST_F(PerftCounts, ImpossiblePositionsAreRefusedWithTheirReason) {
   }
 }
 
+using FaceDownPerftCounts = BlindBoardTest;
+
+// Counts from an independent engine with the same rules for opened pieces: an opened advisor steps
+// diagonally anywhere, an elephant crosses the river, and both attack.
+TEST_F(FaceDownPerftCounts, MatchAnIndependentEngineAndLeaveThePositionAsItWas) {
+  const struct {
+    const char* label;
+    const char* fen;
+    std::uint64_t leaves[3];
+  } cases[] = {
+      {"every piece opened", kStart, {46, 2098, 91350}},
+      {"every piece face down as itself", kFaceDownStart, {44, 1920, 79666}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    setUp(c.fen);
+    const std::string before = snapshot();
+    for (int depth = 1; depth <= 3; ++depth) {
+      EXPECT_EQ(perft(*board_, board_->bottomHand(), depth), c.leaves[depth - 1]) << depth;
+    }
+    EXPECT_EQ(snapshot(), before);
+  }
+}
+
+TEST_F(FaceDownPerftCounts, ImpossibleFaceDownPiecesAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"3[kk]5/9/9/9/9/9/9/9/9/4K4 w", "face down"},
+      {"3k5/9/9/9/9/9/9/9/9/3K[RK]4 w", "face down"},
+      {"3k5/9/9/9/9/9/9/9/9/3K[Rp]4 w", "ten ranks"},
+      {"3k5/9/9/9/9/9/9/9/9/3K[RR4 w", "ten ranks"},
+      {"3k5/9/9/9/9/9/9/9/[AA]8/3K5 w", "palace"},
+      {"3k5/9/9/9/9/9/9/9/9/[RP][RP][RP]K5 w", "too many"},
+      {"3k5/9/9/9/9/9/9/9/9/[RR][CR][HR]K5 w", "too many"},
+  };
+  for (const auto& [fen, reason] : cases) {
+    setUp(kStart);
+    EXPECT_THAT(setUpFromFen(*board_, fen), HasSubstr(reason)) << fen;
+  }
+  setUp(kStart);
+  EXPECT_THAT(setUpFromFen(*board_, "3k5/9/9/9/9/9/9/9/9/4K[RP]3 w"), IsEmpty());
+}
+
 }  // namespace

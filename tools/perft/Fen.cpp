@@ -1,6 +1,7 @@
 #include "tools/perft/Fen.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <initializer_list>
 #include <optional>
@@ -9,8 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "board/BlindHand.h"
+#include "board/BlindHandDelegate.h"
+#include "board/BlindPiece.h"
+#include "board/Hand.h"
 #include "board/OnlineBoard.h"
 #include "board/Piece.h"
+#include "board/RuleBoard.h"
 
 namespace {
 
@@ -19,6 +25,8 @@ struct Placement {
   bool isOfSideToMove;
   int col;
   int row;
+  // What a face-down piece turns into.
+  std::optional<PIECE_TYPE> hidden;
 };
 
 std::optional<PIECE_TYPE> typeOf(char letter) {
@@ -30,11 +38,23 @@ std::optional<PIECE_TYPE> typeOf(char letter) {
   return std::nullopt;
 }
 
-std::optional<std::vector<Placement>> parseRanks(const std::string& ranks, bool isRedToMove) {
+// A face-down piece, "[xy]", from the opening bracket on; it and its identity are of one colour.
+std::optional<std::pair<PIECE_TYPE, PIECE_TYPE>> faceDownAt(std::string_view text) {
+  if (text.size() < 4 || text[3] != ']') return std::nullopt;
+  const auto moves = typeOf(text[1]);
+  const auto becomes = typeOf(text[2]);
+  if (!moves || !becomes || std::isupper(text[1]) != std::isupper(text[2])) return std::nullopt;
+  return std::pair(*moves, *becomes);
+}
+
+std::optional<std::vector<Placement>> parseRanks(std::string_view ranks, bool isRedToMove,
+                                                 bool allowsFaceDown) {
   std::vector<Placement> placements;
   int rank = kBoardRows - 1;
   int col = 0;
-  for (const char letter : ranks) {
+  for (std::size_t at = 0; at < ranks.size(); ++at) {
+    const char letter = ranks[at];
+    const int row = isRedToMove ? rank : kBoardRows - 1 - rank;
     if (letter == '/' && col == kBoardColumns) {
       --rank;
       col = 0;
@@ -42,8 +62,12 @@ std::optional<std::vector<Placement>> parseRanks(const std::string& ranks, bool 
       col += letter - '0';
     } else if (const auto type = typeOf(letter); type && isOnBoard(col, rank)) {
       const bool isRed = std::isupper(letter);
-      placements.push_back(
-          {*type, isRed == isRedToMove, col++, isRedToMove ? rank : kBoardRows - 1 - rank});
+      placements.push_back({*type, isRed == isRedToMove, col++, row, std::nullopt});
+    } else if (const auto faceDown = allowsFaceDown ? faceDownAt(ranks.substr(at)) : std::nullopt;
+               faceDown && isOnBoard(col, rank)) {
+      const bool isRed = std::isupper(ranks[at + 1]);
+      placements.push_back({faceDown->first, isRed == isRedToMove, col++, row, faceDown->second});
+      at += 3;
     } else {
       return std::nullopt;
     }
@@ -52,43 +76,99 @@ std::optional<std::vector<Placement>> parseRanks(const std::string& ranks, bool 
   return placements;
 }
 
-// The move rules rely on these three kinds starting where they are confined to.
-bool isWithinBounds(const Hand& hand, const Placement& at) {
-  if (at.type == ELEPHANT) return hand.isPosInHouse(at.row);
+// The move rules rely on the kinds that are confined starting where they are confined to. An
+// opened advisor or elephant of the face-down game is not confined.
+template <class Side>
+bool isWithinBounds(const Side& hand, const Placement& at) {
+  const bool isOpened = !at.hidden;
+  if (Side::kHasFaceDownPieces && isOpened && (at.type == ADVISOR || at.type == ELEPHANT)) {
+    return true;
+  }
+  if (at.type == ELEPHANT) return Side::kHasFaceDownPieces || hand.isPosInHouse(at.row);
   if (at.type != GENERAL && at.type != ADVISOR) return true;
   return hand.isPosInHouse(at.row) && isInPalace(at.col, at.row);
 }
 
-std::string arrange(Hand& hand, const std::vector<Placement>& placements) {
-  Hand::Pieces unused = hand.getPiece_list();
+// A side holds at most the pieces of its start layout, by what they move as and, in the face-down
+// game, by what they are or will be.
+bool isWithinCounts(const std::vector<Placement>& placements, bool isSideToMove) {
+  constexpr std::array<int, SOLDIER + 1> kMost = {2, 2, 2, 1, 2, 2, 5};
+  std::array<int, SOLDIER + 1> moving{};
+  std::array<int, SOLDIER + 1> identities{};
   for (const Placement& at : placements) {
-    if (at.isOfSideToMove != (hand.getHandPosition() == HAND_BOTTOM)) continue;
-    const auto piece = std::find_if(unused.begin(), unused.end(),
-                                    [&](const Piece* p) { return p->getType() == at.type; });
-    if (piece == unused.end()) return "a side has too many pieces of one kind";
+    if (at.isOfSideToMove != isSideToMove) continue;
+    ++moving[at.type];
+    ++identities[at.hidden.value_or(at.type)];
+  }
+  for (int type = CHARIOT; type <= SOLDIER; ++type) {
+    if (moving[type] > kMost[type] || identities[type] > kMost[type]) return false;
+  }
+  return true;
+}
+
+// The face-down side's pieces are made for their start squares; any of them can stand for any
+// piece once it is given its types and filed again by them.
+void retype(BlindHand& hand, BlindPiece& piece, const Placement& at) {
+  hand.removePiece(&piece, false);
+  piece.setType(at.type);
+  piece.setOpenedType(at.hidden.value_or(at.type));
+  piece.setIsOpened(!at.hidden);
+  piece.setUniqueType(uniquePieceType(at.type, hand.getPieceColor()));
+  hand.undoRemovePiece();
+}
+
+template <class Side>
+std::string arrange(Side& hand, const std::vector<Placement>& placements) {
+  using PieceT = typename Side::PieceType;
+  const bool isBottom = hand.getHandPosition() == HAND_BOTTOM;
+  const auto isFaceDownGeneral = [](const Placement& at) {
+    return at.hidden && (at.type == GENERAL || at.hidden == GENERAL);
+  };
+  if (std::any_of(placements.begin(), placements.end(), isFaceDownGeneral)) {
+    return "a general is never face down";
+  }
+  if (!isWithinCounts(placements, isBottom)) return "a side has too many pieces of one kind";
+  std::vector<PieceT*> unused = hand.getPiece_list();
+  for (const Placement& at : placements) {
+    if (at.isOfSideToMove != isBottom) continue;
     if (!isWithinBounds(hand, at)) return "a piece stands outside its palace or its half";
+    // A piece of its own kind where there is one, so that a normal side keeps its indexes.
+    const auto isOfKind = [&](const PieceT* p) { return p->getType() == at.type; };
+    auto piece = std::find_if(unused.begin(), unused.end(), isOfKind);
+    if constexpr (Side::kHasFaceDownPieces) {
+      const auto isNotGeneral = [](const PieceT* p) { return p->getType() != GENERAL; };
+      if (at.type != GENERAL) {
+        if (piece == unused.end()) piece = std::find_if(unused.begin(), unused.end(), isNotGeneral);
+        if (piece != unused.end()) retype(hand, **piece, at);
+      }
+    }
+    if (piece == unused.end()) return "a side has too many pieces of one kind";
     hand.setPieceAtPos(at.col, at.row, *piece);
     unused.erase(piece);
   }
-  for (Piece* piece : unused) hand.removePiece(piece, true);
+  for (PieceT* piece : unused) hand.removePiece(piece, true);
   return hand.getKing() ? "" : "a side has no general";
 }
 
 }  // namespace
 
-std::string setUpFromFen(OnlineBoard& board, const std::string& fen) {
+template <class Side>
+std::string setUpFromFen(RuleBoardOf<Side>& board, const std::string& fen) {
   std::string ranks, side;
   std::istringstream(fen) >> ranks >> side;
   if (side != "w" && side != "b") return "the side to move must be w or b";
-  const auto placements = parseRanks(ranks, side == "w");
+  const auto placements = parseRanks(ranks, side == "w", Side::kHasFaceDownPieces);
   if (!placements) return "expected ten ranks of nine squares";
 
-  for (Hand* hand : {&board.bottomHand(), &board.topHand()}) {
+  for (Side* hand : {&board.bottomHand(), &board.topHand()}) {
     if (std::string fault = arrange(*hand, *placements); !fault.empty()) return fault;
   }
   board.rebuildMaps();
   return board.isPlayerKingAttacked(board.topHand()) ? "the side that has moved is in check" : "";
 }
+
+template std::string setUpFromFen(RuleBoardOf<Hand>&, const std::string&);
+template std::string setUpFromFen(RuleBoardOf<BlindHand>&, const std::string&);
 
 std::string toFen(const OnlineBoard& board, bool isRedToMove) {
   constexpr char kLetters[] = "rcnkabp";

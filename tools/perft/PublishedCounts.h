@@ -14,3 +14,9 @@ inline constexpr PublishedCount kPublishedCounts[] = {
     {"1ceak4/9/h2a5/2p1p3p/5cp2/2h2H3/6PCP/3AE4/2C6/3A1K1H1 w", {7, 281, 8620, 326201}},
     {"5a3/3k5/3aR4/9/5r3/5h3/9/3A1A3/5K3/2EC2E2 w", {25, 424, 9850, 202884}},
 };
+
+// The start position of the face-down game with every piece face down and turning into the piece
+// of its own start square: its counts are the normal game's (those of the first position above).
+inline constexpr const char* kFaceDownStart =
+    "[rr][nn][bb][aa]k[aa][bb][nn][rr]/9/1[cc]5[cc]1/[pp]1[pp]1[pp]1[pp]1[pp]/9/9/"
+    "[PP]1[PP]1[PP]1[PP]1[PP]/1[CC]5[CC]1/9/[RR][NN][BB][AA]K[AA][BB][NN][RR] w";

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/BlindBoard.h"
 #include "board/OnlineBoard.h"
 #include "host/HeadlessSession.h"
 #include "tools/perft/Fen.h"
@@ -13,6 +14,7 @@ namespace {
 
 // Far more than can be counted in a lifetime, and far less than would overflow the stack.
 constexpr int kMaxDepth = 20;
+constexpr std::string_view kFaceDownFlag = "--face-down";
 
 std::optional<int> parseDepth(std::string_view text) {
   int depth = -1;
@@ -21,23 +23,34 @@ std::optional<int> parseDepth(std::string_view text) {
   return isWholeText && depth >= 0 && depth <= kMaxDepth ? std::optional(depth) : std::nullopt;
 }
 
+template <class Board>
+int count(const std::string& fen, int depth) {
+  const auto board = Board::createWithSkin(1);
+  if (!board) return 1;
+  board->addAllPlayerHands();
+  if (const std::string fault = setUpFromFen(*board, fen); !fault.empty()) {
+    std::cerr << "xq-perft: bad position: " << fault << '\n';
+    return 1;
+  }
+  std::cout << perft(*board, board->bottomHand(), depth) << '\n';
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto depth = argc == 3 ? parseDepth(argv[2]) : std::nullopt;
+  const bool isFaceDown = argc == 4 && argv[1] == kFaceDownFlag;
+  const int first = isFaceDown ? 2 : 1;
+  const auto depth = argc == first + 2 ? parseDepth(argv[first + 1]) : std::nullopt;
   if (!depth) {
-    std::cerr << "usage: xq-perft \"<ranks> <w|b>\" <depth from 0 to " << kMaxDepth << ">\n";
+    std::cerr << "usage: xq-perft [" << kFaceDownFlag << "] \"<ranks> <w|b>\" <depth from 0 to "
+              << kMaxDepth << ">\n"
+              << "  with " << kFaceDownFlag
+              << ", a face-down piece is written [xy]: it moves as x and turns into y\n";
     return 2;
   }
 
   const HeadlessSession session;
-  const auto board = OnlineBoard::createWithSkin(1);
-  if (!board) return 1;
-  board->addAllPlayerHands();
-  if (const std::string fault = setUpFromFen(*board, argv[1]); !fault.empty()) {
-    std::cerr << "xq-perft: bad position: " << fault << '\n';
-    return 1;
-  }
-  std::cout << perft(*board, board->bottomHand(), *depth) << '\n';
-  return 0;
+  return isFaceDown ? count<BlindBoard>(argv[first], *depth)
+                    : count<OnlineBoard>(argv[first], *depth);
 }
