@@ -242,8 +242,6 @@ void BlindBoard::lockBoard() {
   if (mBoard_) mBoard_->lockBoard();
 }
 
-void BlindBoard::unlockBoard() { LiveBoard::unlockBoard(); }
-
 void BlindBoard::onOtherMoves(int fromCol, int fromRow, int toCol, int toRow) {
   const bool wasFlying = getPieceFlying();
   LiveBoard::onOtherMoves(fromCol, fromRow, toCol, toRow);
@@ -265,14 +263,14 @@ void BlindBoard::onPieceGetCaught(int col, int row, BlindHand& owner, bool lande
     getDelegate()->onPieceGetCaught(piece->getOpenedType(), piece->getColor(),
                                     piece->getIsOpened());
   }
+  // The scene ends the game on the report of a general. It is not counted, but it leaves the
+  // board like any piece: left on its side under the capturer, it would corrupt the maps.
   if (piece->getOpenedType() == GENERAL) {
-    // The scene ends the game on the report; the general stays on its side.
     host().logFireBaseEvent("my_king_caught");
-    putInMaps(col, row, nullptr);
-    return;
+  } else {
+    setAttackerCount(getAttackerCount() - 1);
+    if (getAttackerCount() <= 0) decideDraw(&owner == &topHand());
   }
-  setAttackerCount(getAttackerCount() - 1);
-  if (getAttackerCount() <= 0) decideDraw(&owner == &topHand());
   // Buttons that suggest moves for the local piece would outlive it.
   if (&owner == &bottomHand()) removeSuggestions();
   owner.onPieceGetCaught(piece, true);

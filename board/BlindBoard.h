@@ -53,7 +53,6 @@ class BlindBoard : public LiveBoard<BlindHand> {
 
   // The turns
   void lockBoard();
-  void unlockBoard();
   void onOtherMoves(int fromCol, int fromRow, int toCol, int toRow) override;
   // The capture of the piece on the square, owned by that side: reported with its hidden
   // identity, and counted; a landed capture is final.

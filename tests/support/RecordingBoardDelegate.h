@@ -18,6 +18,10 @@ class RecordingBoardDelegate : public BoardDelegate {
     note(std::string("onPlayerMoved(") + (isBottom ? "true" : "false") + ")");
   }
   void updateUndoBtn(bool) override { note("updateUndoBtn"); }
+  void onPieceGetCaught(PIECE_TYPE type, PIECE_COLOR color, bool opened) override {
+    note("onPieceGetCaught(" + std::to_string(type) + ", " + std::to_string(color) + ", " +
+         (opened ? "true" : "false") + ")");
+  }
   void onPieceStartToMove() override { note("onPieceStartToMove"); }
   void onGameError(bool fatal) override {
     note(std::string("onGameError(") + (fatal ? "true" : "false") + ")");

@@ -1,0 +1,188 @@
+#include "board/BlindBoard.h"
+
+#include "core/UserDataController.h"
+#include "tests/support/BoardTest.h"
+#include "tools/perft/PublishedCounts.h"
+
+namespace {
+
+// The local layout turns the left soldier square into a chariot and the left chariot square into
+// a soldier; the opponent's turns its left cannon square into a horse.
+constexpr char kMine[] = "625445201106666";
+constexpr char kTheirs[] = "015445202166666";
+
+class FaceDownPlay : public BlindBoardTest {
+ protected:
+  FaceDownPlay() {
+    setUp(kFaceDownStart);
+    board_->updateMyOpenValues(kMine, false);
+    board_->updateGreenOpenValues(kTheirs, false);
+    host().take();
+  }
+  void tapSquare(const std::string& name) {
+    const Target at = square(name);
+    for (const auto& child : board_->getSprite()->children()) {
+      if (dynamic_cast<engine::Button*>(child.get()) && child->name().empty() &&
+          child->tag() == BlindBoard::squareTag(at.col, at.row)) {
+        tap(*child);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no square button on " << name;
+  }
+  bool isIn(const BlindHand::Pieces& pieces, const BlindPiece& piece) const {
+    return std::find(pieces.begin(), pieces.end(), &piece) != pieces.end();
+  }
+};
+
+TEST_F(FaceDownPlay, LocalMoveIsSentInTheFaceDownFormAndTurnsThePieceOverAsItLands) {
+  board_->unlockBoard();
+  BlindPiece& piece = pieceOn("a3");
+  tapMove("a3a4");
+  EXPECT_THAT(host().take(), ElementsAre("writeNewBlindMove(0, 3, 0, 4, 1)"));
+  EXPECT_FALSE(piece.getIsOpened()) << "face down in flight";
+  land();
+  EXPECT_EQ(piece.getType(), CHARIOT);
+  EXPECT_EQ(board_->getPieceTypeAtGrid(0, 4), CHARIOT);
+  EXPECT_TRUE(isIn(board_->bottomHand().getAttacker_list(), piece));
+  EXPECT_FALSE(isIn(board_->bottomHand().getTot_list(), piece));
+  step(16);
+  EXPECT_EQ(piece.getButton()->shownPicture()->texture->name, "xe_do_1.png");
+  EXPECT_THAT(delegate_.take(), ElementsAre("onPieceStartToMove", "onPlayerMoved(true)"));
+}
+
+TEST_F(FaceDownPlay, ReceivedMovesThatCannotBePlayedChangeNothing) {
+  const struct {
+    const char* label;
+    bool isSynced;
+    int fromCol, fromRow, toCol, toRow;  // In the opponent's frame.
+    std::vector<std::string> events, reports;
+  } cases[] = {
+      {"off the board", false, 0, 0, 0, 10, {}, {}},
+      {"synced, off the board", true, -1, 0, 0, 1, {}, {}},
+      {"from an empty square",
+       false,
+       4,
+       4,
+       4,
+       5,
+       {R"(logEventWithFirebase("null_piece_blindgame"))"},
+       {"onGameError(false)"}},
+      {"synced, from an empty square",
+       true,
+       4,
+       4,
+       4,
+       5,
+       {R"(logEventWithFirebase("null_piece_blindgame"))"},
+       {"onGameError(true)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string before = snapshot();
+    if (c.isSynced) {
+      board_->syncMove(c.fromCol, c.fromRow, c.toCol, c.toRow, false);
+    } else {
+      board_->onOtherMoves(c.fromCol, c.fromRow, c.toCol, c.toRow);
+    }
+    step();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(board_->getMyMoveIndex(), 0);
+    EXPECT_THAT(logLines().back(), HasSubstr("move dropped"));
+    EXPECT_EQ(host().take(), c.events);
+    EXPECT_EQ(delegate_.take(), c.reports);
+  }
+}
+
+TEST_F(FaceDownPlay, EveryCaptureIsReportedWithTheHiddenIdentityAndCounted) {
+  // The opponent's cannon takes the horse-square piece behind the local cannon.
+  BlindPiece& cannon = pieceOn("b7");
+  receive("b7b0");
+  EXPECT_THAT(delegate_.take(),
+              ElementsAre("onPieceGetCaught(2, 1, false)", "onPlayerMoved(false)"));
+  EXPECT_EQ(board_->getAttackerCount(), 29);
+  EXPECT_EQ(cannon.getType(), HORSE) << "the opponent's piece turns over too";
+  EXPECT_EQ(board_->getPieceTypeAtGrid(1, 0), HORSE + 7);
+
+  board_->unlockBoard();
+  tapMove("a0b0");
+  land();
+  EXPECT_THAT(delegate_.take(), ElementsAre("onPieceStartToMove", "onPieceGetCaught(2, 0, true)",
+                                            "onPlayerMoved(true)"));
+}
+
+TEST_F(FaceDownPlay, ThirtiethCaptureDrawsAndOnlyTheCapturersDeviceReportsIt) {
+  for (const bool isLocal : {true, false}) {
+    SCOPED_TRACE(isLocal ? "local capture" : "opponent's capture");
+    setUp(kFaceDownStart);
+    board_->setAttackerCount(1);
+    host().take();
+    if (isLocal) {
+      board_->unlockBoard();
+      tapMove("b2b9");
+      land();
+    } else {
+      receive("b7b0");
+    }
+    EXPECT_THAT(delegate_.take(), Contains("onPlayerWin(Draw!, Draw!, 1)"));
+    const auto calls = host().take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "blindGameFinish(0, 0)"), isLocal ? 1 : 0);
+  }
+}
+
+TEST_F(FaceDownPlay, CapturedGeneralIsReportedAndNotCounted) {
+  setUp("3k5/9/9/9/9/9/9/9/9/r3K4 w");
+  host().take();
+  receive("a0e0");
+  EXPECT_THAT(delegate_.take(), Contains("onPieceGetCaught(3, 1, true)"));
+  EXPECT_THAT(host().take(), Contains(R"(logEventWithFirebase("my_king_caught"))"));
+  EXPECT_EQ(board_->getAttackerCount(), 30);
+  EXPECT_EQ(board_->bottomHand().getKing(), nullptr);
+  EXPECT_EQ(board_->getPieceAdGrid(4, 0)->getColor(), GREEN);
+}
+
+TEST_F(FaceDownPlay, OpponentsClockAsksForTheFaceDownMoveWhateverTheMoveMode) {
+  delegate_.shortMoveMode = true;
+  delegate_.liteMoveMode = true;
+  receive("b9c7");
+  host().take();
+  board_->handTimeOut(false);
+  EXPECT_THAT(host().take(), ElementsAre("checkBlindMoveExist(2)"));
+  board_->handTimeOut(true);
+  EXPECT_THAT(host().take(), ElementsAre("blindGameFinish(-1, 0)"));
+}
+
+TEST_F(FaceDownPlay, PremoveThatChasesCountsTheChaseOnce) {
+  setUp("1n1k5/9/9/9/9/9/9/9/9/R3K4 w");
+  host().take();
+  tap(*pieceOn("a0").getButton());
+  tapSquare("a7");
+  receive("b9c7");
+  EXPECT_EQ(board_->getChaseCount(), 1);
+  EXPECT_THAT(host().take(), ElementsAre(R"(logWatchEvent("pre_move_fire_blindchess", "1"))",
+                                         "writeNewBlindMove(0, 0, 0, 7, 2)"));
+}
+
+TEST_F(FaceDownPlay, EndOfGameRevealTurnsEveryHiddenPieceOverHalfSeen) {
+  board_->showAllPieces();
+  const BlindPiece& soldierSquare = pieceOn("a6");
+  EXPECT_TRUE(soldierSquare.getIsOpened());
+  EXPECT_EQ(soldierSquare.getButton()->shownPicture()->texture->name, "tot_xanh_1.png");
+  EXPECT_EQ(soldierSquare.getButton()->opacity(), 165);
+  EXPECT_EQ(pieceOn("e0").getButton()->opacity(), 255) << "the generals were never hidden";
+}
+
+TEST_F(FaceDownPlay, FinishedGameIsStoredWithRedsLayoutFirst) {
+  board_->saveGameToHistory(RESULT_WIN, "Opponent");
+  EXPECT_THAT(UserDataController::getInstance()->getBlindGameHistory(), IsEmpty());
+
+  board_->iPlayGreen();
+  receive("b9c7");
+  board_->saveGameToHistory(RESULT_LOSS, "Opponent");
+  const auto stored = UserDataController::getInstance()->getBlindGameHistory();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_THAT(stored[0], HasSubstr(",0,Opponent,1927,"));
+  EXPECT_THAT(stored[0], HasSubstr(std::string(",") + kTheirs + "," + kMine));
+}
+
+}  // namespace
