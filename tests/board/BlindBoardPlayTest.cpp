@@ -163,6 +163,19 @@ TEST_F(FaceDownPlay, PremoveThatChasesCountsTheChaseOnce) {
                                          "writeNewBlindMove(0, 0, 0, 7, 2)"));
 }
 
+TEST_F(FaceDownPlay, PremoveNoLongerLegalIsNotPlayedButTheLimitsStillSpeak) {
+  // The chariot on e1 shields its general from the black chariot; leaving would give check.
+  setUp("3k5/4r4/9/p8/9/9/9/9/4R4/4K4 w");
+  tap(*pieceOn("e1").getButton());
+  tapSquare("d1");
+  board_->bottomHand().setAttack(9);
+  host().take();
+  receive("a6a5");
+  EXPECT_THAT(host().take(), IsEmpty());
+  EXPECT_THAT(textsIn(*board_->getSprite()), Contains("Cannot checkmate continuously"));
+  EXPECT_FALSE(board_->getPremoveFromMark()->isVisible());
+}
+
 TEST_F(FaceDownPlay, EndOfGameRevealTurnsEveryHiddenPieceOverHalfSeen) {
   board_->showAllPieces();
   const BlindPiece& soldierSquare = pieceOn("a6");
