@@ -167,6 +167,16 @@ TEST_F(MirroredDisplay, PremoveArmedDuringTheOwnFlightIsDroppedWhenItsCopyLands)
   EXPECT_EQ(shownPremove(), "none");
 }
 
+TEST_F(MirroredDisplay, TouchOnAPieceWithoutALogicCounterpartDoesNothing) {
+  attachDisplay();
+  display_->mirrorFastMove(8, 3, 8, 4, SOLDIER);  // The logic board's a4 stays empty.
+  host().take();
+  tapShown("i4");
+  EXPECT_EQ(shownPremove(), "none");
+  EXPECT_FALSE(display_->getSelectionMark()->isVisible());
+  EXPECT_THAT(host().take(), IsEmpty());
+}
+
 TEST_F(MirroredDisplay, RefusalOfAMoveChosenOnTheDisplayIsShownThere) {
   attachDisplay();
   board_->onOtherMoves(1, 2, 4, 2);
