@@ -1,6 +1,8 @@
+#include "bridge/AccountEvents.h"
 #include "bridge/EntryPoint.h"
 #include "bridge/SignInAnswer.h"
 #include "popups/ChangeNamePopUp.h"
+#include "scenes/match/TableEvents.h"
 
 HOST_ENTRY_POINT(void, onCheckUIDSuccess)
 (JNIEnv* env, jclass, jstring name, jstring photoUrl, jstring userId, jint wins, jint losses,
@@ -20,3 +22,25 @@ HOST_ENTRY_POINT(void, onCheckUIDSuccess)
 HOST_ENTRY_POINT(void, onNameRequestSubmitted)(JNIEnv*, jclass, jint ok) {
   guardEntryPoint("onNameRequestSubmitted", [&] { ChangeNamePopUp::onNameRequestSubmitted(ok); });
 }
+
+HOST_ENTRY_POINT(void, loadUseId)(JNIEnv*, jclass) {
+  guardEntryPoint("loadUseId", [] { AccountEvents::loadUseId(); });
+}
+
+HOST_ENTRY_POINT(void, updateUserAccount)
+(JNIEnv* env, jclass, jstring userId, jstring name, jstring photoUrl, jint wins, jint losses,
+ jint elo) {
+  guardEntryPoint("updateUserAccount", [&] {
+    TableEvents::updateUserAccount(jstring2string(env, userId), jstring2string(env, name),
+                                   jstring2string(env, photoUrl), wins, losses, elo);
+  });
+}
+
+HOST_ENTRY_POINT(void, syncMyProfile)
+(JNIEnv*, jclass, jint isBlind, jint elo, jint wins, jint losses) {
+  guardEntryPoint("syncMyProfile",
+                  [&] { AccountEvents::syncMyProfile(isBlind, elo, wins, losses); });
+}
+
+// The host reports its social sign-in here too; the answer that matters is updateUserAccount.
+HOST_ENTRY_POINT(void, onFacebookSignIn)(JNIEnv*, jclass) {}

@@ -1,26 +1,115 @@
 #include "scenes/match/OnlineScene.h"
 
-#include "core/Fonts.h"
-#include "core/MainLayer.h"
+#include <algorithm>
+
+#include "bridge/PluginHelper.h"
+#include "bridge/ShortMoveCode.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
+#include "engine/platform/Log.h"
 
-engine::Scene* OnlineScene::createScene() {
-  return createScreenScene(finishCreate(new OnlineScene));
+engine::Scene* OnlineScene::createScene(const std::string& targetRoom, bool isPrivate,
+                                        bool isAcceptChallenge, bool isJoinChallengeRoom) {
+  auto* table = finishCreate(new OnlineScene);
+  if (table) table->openFor(targetRoom, isPrivate, isAcceptChallenge, isJoinChallengeRoom);
+  engine::Scene* scene = createScreenScene(table);
+  if (table) table->loadLayer();
+  return scene;
 }
 
-void OnlineScene::displayMyInfo() {
-  const ChessUser* user = UserModel::getInstance()->getUser();
-  if (!user) return;
-  myNameLabel_->setText(user->getName());
-  myTotalLabel_->setText(cuti::doubleToString(user->getElo()));
+void OnlineScene::onRoomReady(bool flag, MOVE_MODE moveMode) {
+  detachAllNamed(kPrivateRoomLabel);
+  shortMoveMode = moveMode == MOVE_MODE_SHORT;
+  liteMoveMode = moveMode == MOVE_MODE_LITE;
+  seatOpponent(flag);
 }
 
-bool OnlineScene::init() {
-  myNameLabel_ = engine::Label::create("", kPlainFont, 60);
-  myTotalLabel_ = engine::Label::create("", kPlainFont, 60);
-  attach(myNameLabel_.get());
-  attach(myTotalLabel_.get());
-  displayMyInfo();
-  return true;
+void OnlineScene::onOtherMoves(int code, int index, bool isReplay) {
+  if (!board_ || index <= board_->getMyMoveIndex()) return;
+  // Applying a later move without the one before would put the two boards out of step.
+  if (index > board_->getMyMoveIndex() + 1) {
+    pluginHelper_->logFireBaseEvent(eventNames().moveIndexTooBig);
+    return;
+  }
+  const ShortMoveCode move = ShortMoveCode::decode(code);
+  // The opponent counts the user's clock: it may lower it, never raise it above the time control.
+  const auto clocks = TimeControl::ofTable(isPrivate_).startingClocks();
+  const bool isTimeUsable = !clocks || move.seconds <= clocks->total;
+  if (!isTimeUsable) engine::log("table", "packed move: time above the time control; ignored");
+  const auto lowerMyClock = [&] {
+    if (!isTimeUsable) return;
+    clocks_.myTotalTime = std::min(move.seconds, clocks_.myTotalTime);
+    myTotalLabel_->setText(cuti::timeToString(clocks_.myTotalTime));
+  };
+  if (isReplay) {
+    const bool mine = isOwnPly(index);
+    board_->syncMove(move.fromCol, move.fromRow, move.toCol, move.toRow, mine);
+    if (!mine) {
+      lowerMyClock();
+    } else if (isTimeUsable) {
+      clocks_.otherTotalTime = move.seconds;
+      otherTotalLabel_->setText(cuti::timeToString(clocks_.otherTotalTime));
+    }
+    return;
+  }
+  board_->onOtherMoves(move.fromCol, move.fromRow, move.toCol, move.toRow);
+  lowerMyClock();
+  clocks_.isLeftThinking = true;
+  resetPerMoveClock(/*mine=*/true);
 }
+
+void OnlineScene::onWriteMoveFail() {
+  if (board_) board_->moveBack();
+}
+
+void OnlineScene::onPieceMovedBack() { reConnect(); }
+
+float OnlineScene::getOtherTime() { return clocks_.otherTotalTime / 60; }
+
+const OnlineScene::EventNames& OnlineScene::eventNames() const {
+  static constexpr EventNames kNames{
+      "chess_notenough_coin",    "start_private_game", "writeslow_chess",
+      "chess_move_index_toobig", "chess_abort_leave",  "auto_start_match_chess",
+      "private_game_finish",     "chess_show_video",   "get_chess_viewers",
+      "hide_name_chess",         "show_name_chess",    "SURRENDER_AND_MENU"};
+  return kNames;
+}
+
+void OnlineScene::requestSeat() {
+  const int timeMode = userModel_->getTimeMode();
+  if (isJoinChallengeRoom_) {
+    pluginHelper_->logFireBaseEvent("join_challenge_chess_room");
+    pluginHelper_->joinChallengeRoom(targetRoom_);
+  } else if (isAcceptChallenge_) {
+    pluginHelper_->acceptChallenge(userModel_->getChallengerID(),
+                                   userModel_->getChallengGameType());
+    showWaiting();
+  } else if (userModel_->getIsPrivate()) {
+    if (targetRoom_.size() > 2) {
+      pluginHelper_->joinRoomFromFollowing(targetRoom_, "joinPlayer", 0, timeMode);
+    } else {
+      onRoomCreated();
+    }
+  } else if (targetRoom_.size() >= 4) {
+    pluginHelper_->joinRoomFromFollowing(targetRoom_, userModel_->getTargetPosition(), 0, timeMode);
+  } else {
+    if (userModel_->getIsFirstOpen()) {
+      pluginHelper_->checkLastGame(0, timeMode);
+    } else {
+      searchAgain();
+    }
+    userModel_->setIsFirstOpen(false);
+  }
+}
+
+void OnlineScene::searchAgain() {
+  searchByTimeMode(&PluginHelper::scanTimeRooms, &PluginHelper::scanAllRooms);
+}
+
+void OnlineScene::leaveRoomOnHost() { pluginHelper_->leaveRoom(); }
+
+void OnlineScene::surrenderOnHost() { pluginHelper_->onSurrender(); }
+
+void OnlineScene::sendStart() { pluginHelper_->userStart(); }
+
+ChessUser* OnlineScene::ownRecord() const { return userModel_->getUser(); }

@@ -1,23 +1,36 @@
 #pragma once
 
-#include "engine/base/Retained.h"
+#include <string>
+
+#include "board/OnlineBoard.h"
 #include "engine/scene/Scene.h"
-#include "engine/widgets/Label.h"
-#include "scenes/match/TableScene.h"
+#include "scenes/match/LiveTable.h"
 
-// The table of a normal online game. So far it shows the user's name and rating.
-class OnlineScene : public TableScene {
+// The table of a normal online game (see LiveTable). Its own are the room's move form, the packed
+// moves that carry the user's clock, the take-back of a move the host failed to store, and the
+// normal game's events and host calls.
+class OnlineScene : public LiveTable<OnlineBoard> {
  public:
-  static engine::Scene* createScene();
+  static engine::Scene* createScene(const std::string& targetRoom, bool isPrivate,
+                                    bool isAcceptChallenge, bool isJoinChallengeRoom);
 
-  void displayMyInfo();
+  void onRoomReady(bool flag, MOVE_MODE moveMode);
+  // An opponent's move in the packed form, with the user's remaining time in it.
+  void onOtherMoves(int code, int index, bool isReplay);
+  using LiveTable::onOtherMoves;
+  void onWriteMoveFail();
+  void onPieceMovedBack() override;
+  float getOtherTime() override;
 
  protected:
   OnlineScene() = default;
 
-  bool init() override;
-
- private:
-  engine::Retained<engine::Label> myNameLabel_;
-  engine::Retained<engine::Label> myTotalLabel_;
+  const EventNames& eventNames() const override;
+  void requestSeat() override;
+  void searchAgain() override;
+  void leaveRoomOnHost() override;
+  void surrenderOnHost() override;
+  void sendStart() override;
+  ChessUser* ownRecord() const override;
+  GAME_MODE ownGameMode() const override { return MODE_CHESS; }
 };

@@ -1,27 +1,838 @@
 #include "scenes/match/TableScene.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
 #include "bridge/PluginHelper.h"
+#include "core/Buttons.h"
 #include "core/CoinReward.h"
+#include "core/Fonts.h"
+#include "core/HardKeyLayer.h"
+#include "core/SpriteDownloader.h"
+#include "core/UserDataController.h"
+#include "core/UserModel.h"
+#include "core/cuti.h"
+#include "engine/Engine.h"
+#include "engine/actions/Actions.h"
+#include "engine/widgets/ClipBox.h"
+#include "popups/AudiencePopUp.h"
+#include "popups/OnlinePopUp.h"
+#include "popups/OtherProfilePopUp.h"
+#include "popups/UserProfilePopUp.h"
+#include "scenes/match/TimeControl.h"
+
+namespace actions = engine::actions;
+
+namespace {
+
+constexpr engine::Color kTableColor{235, 234, 212, 255};
+constexpr engine::Color kBrown{158, 88, 43, 255};
+constexpr engine::Color kClockColor{79, 93, 115, 255};
+constexpr engine::Color kPresentGreen{78, 163, 51, 255};
+constexpr engine::Color kAbsentGrey{166, 166, 166, 255};
+constexpr float kRebuildDelays[] = {0.02f, 0.18f, 0.45f};
+// The raise of the tall boards on a tablet.
+constexpr float kLongBoardRaise = 25;
+constexpr int kNameFontSize = 60;
+
+engine::Point centerOfContent(const engine::Node& node) { return node.size().center(); }
+
+engine::Point centerOf(const engine::Rect& rect) { return rect.origin + rect.size.center(); }
+
+std::string lowerAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// A country flag from the country sheet, with its tap area that shows the country's name.
+engine::Button* attachCountryFlag(engine::Node& parent, const std::string& code,
+                                  const std::string& countryName, const char* event) {
+  const engine::SpriteFrame* frame = engine::spriteFrames().find(lowerAscii(code) + ".png");
+  engine::Button::Pictures pictures;
+  if (frame) pictures = {*frame, *frame, *frame};
+  engine::Button* flag = engine::Button::create(pictures);
+  flag->setZoomsWhenPressed(true);
+  parent.attach(flag);
+
+  engine::Button* area = engine::Button::create("empty_btn.png");
+  if (!area) return flag;
+  const engine::Size areaSize = area->size();
+  if (areaSize.width > 0 && areaSize.height > 0) {
+    area->setScale(1.3f * flag->size().width / areaSize.width,
+                   1.5f * flag->size().height / areaSize.height);
+  }
+  area->setAnchor({0.5f, 0.5f});
+  area->setPosition(centerOfContent(*flag));
+  flag->attach(area);
+  area->setHandler([flag, countryName, event](engine::Button::Phase phase, const engine::Touch&) {
+    if (phase != engine::Button::Phase::Ended) return;
+    if (engine::Node* shown = flag->childTagged(TableScene::kCountryNameTag)) {
+      shown->play(actions::sequence({actions::fadeIn(0), actions::fadeOut(2.5f)}));
+      return;
+    }
+    engine::Label* label = engine::Label::create(countryName, kPlainFont, 50);
+    label->setAnchor({0.5f, 1});
+    label->setPosition({0.5f * flag->size().width, -20});
+    label->setTextColor(kBrown);
+    label->setBold(true);
+    flag->attachTagged(label, TableScene::kCountryNameTag);
+    label->play(actions::fadeOut(2.5f));
+    if (!UserModel::getInstance()->getIsTablet()) {
+      label->wrapAt(0.3f * engine::director().visibleSize().width);
+      label->align(engine::Label::Horizontal::Center);
+    }
+    PluginHelper::getInstance()->logWatchEvent(event, countryName);
+  });
+  return flag;
+}
+
+}  // namespace
+
+TableScene::TableScene()
+    : pluginHelper_(PluginHelper::getInstance()), userModel_(UserModel::getInstance()) {
+  userModel_->setIsGameSceneWaiting(true);
+  setChatEnabled(true);
+}
+
+TableScene::~TableScene() { SpriteDownloader::getInstance()->setDelegate(nullptr); }
+
+bool TableScene::init() {
+  setGradient(kTableColor, kTableColor);
+  visibleSize_ = engine::director().visibleSize();
+  opponentUser_ = std::make_unique<ChessUser>();
+  boardIdx_ = userModel_->getBoardType();
+  uiLayer_ = engine::Layer::create();
+  attach(uiLayer_.get());
+  engine::device().keepScreenOn(true);
+  return true;
+}
+
+void TableScene::onExit() {
+  rendererListener_.reset();
+  stopUpdatesAndTimers();
+  ColorLayer::onExit();
+}
+
+bool TableScene::isLongBoard() const {
+  const int skin = boardSkin();
+  return (skin == 3 || skin == 4 || skin == 5) && userModel_->getIsTablet();
+}
+
+// Player panels
+
+void TableScene::updateUserNames(const std::string&) {
+  engine::scheduler().post([self = engine::Retained<TableScene>(this)] {
+    TableScene& table = *self;
+    if (!table.myNameLabel_ || !table.otherNameLabel_ || !table.otherTotalLabel_ ||
+        !table.myUser_ || !table.opponentUser_)
+      return;
+    table.myNameLabel_->setText(table.myUser_->getName());
+    table.otherNameLabel_->setText(table.otherUserName_);
+    table.otherTotalLabel_->setText(cuti::doubleToString(table.opponentUser_->getElo()));
+    fitName(*table.otherNameLabel_, table.wNameFr_);
+    fitName(*table.myNameLabel_, table.wNameFr_);
+  });
+}
+
+void TableScene::displayMyInfo() {
+  if (!myNameLabel_ || !myTotalLabel_ || !myUser_) return;
+  myNameLabel_->setText(myUser_->getName());
+  myTotalLabel_->setText(cuti::doubleToString(myUser_->getElo()));
+  fitName(*myNameLabel_, wNameFr_);
+}
+
+void TableScene::onSpriteDownloaded(engine::Sprite* sprite) {
+  if (!sprite || !otherNameLabel_ || otherNameLabel_->text().empty()) return;
+  sprite->setAnchor({1, 0.5f});
+  sprite->setPosition({visibleSize_.width, otherAvatarButton_->position().y});
+  uiLayer_->attachNamed(sprite, kOtherAvatar, 2);
+  otherAvatarButton_->setOpacity(0);
+  controlNodes_.emplace_back(sprite);
+  syncOpponentCardAvatar(*sprite);
+}
+
+void TableScene::updateUserCountry(const std::string& uid, const std::string& countryCode) {
+  if (uid != otherUid_ || !otherInfoFrame_) return;
+  bool removedOne = false;
+  while (engine::Node* old = otherInfoFrame_->childNamed(kOpponentFlag)) {
+    old->detach();
+    removedOne = true;
+  }
+  if (removedOne) pluginHelper_->logFireBaseEvent("old_flag_removed");
+  engine::Button* flag =
+      attachCountryFlag(*otherInfoFrame_, countryCode, userModel_->getCountryName(countryCode),
+                        "show_other_countryname");
+  flag->setName(kOpponentFlag);
+  flag->setAnchor({1, 1});
+  flag->setPosition({otherInfoFrame_->size().width, -30});
+  flag->setScale(1.1f);
+}
+
+void TableScene::scheduleDeferredNameLabelRebuild() {
+  for (const char* key : kRebuildTimers) stopTimer(key);
+  for (int i = 0; i < 3; ++i) {
+    startTimer(kRebuildTimers[i], kRebuildDelays[i], [self = engine::Retained<TableScene>(this)] {
+      self->rebuildNameLabelsAfterSurfaceRestore();
+    });
+  }
+}
+
+void TableScene::rebuildNameLabelsAfterSurfaceRestore() {
+  const auto rebuilt = [](engine::Retained<engine::Label>& label, std::string text) {
+    engine::Node* parent = label->parent();
+    label->detach();
+    label = engine::Label::create(std::move(text), kPlainFont, kNameFontSize);
+    label->setAnchor({0.5f, 0.5f});
+    label->setPosition(centerOfContent(*parent));
+    parent->attach(label.get());
+  };
+  if (myNameLabel_ && myUser_ && myNameLabel_->parent()) {
+    rebuilt(myNameLabel_, myUser_->getName());
+    fitName(*myNameLabel_, wNameFr_);
+  }
+  if (myTotalLabel_ && myTotalLabel_->parent()) rebuilt(myTotalLabel_, myTotalLabel_->text());
+  if (otherNameLabel_ && opponentUser_) {
+    const std::string name = otherUserName_.empty() ? opponentUser_->getName() : otherUserName_;
+    if (!name.empty() && otherNameLabel_->parent()) {
+      rebuilt(otherNameLabel_, otherNameLabel_->text() == "***" ? "***" : name);
+      fitName(*otherNameLabel_, wNameFr_);
+    }
+  }
+  if (otherTotalLabel_ && otherTotalLabel_->parent()) {
+    rebuilt(otherTotalLabel_, otherTotalLabel_->text());
+  }
+}
+
+void TableScene::showElo(int myElo, int myWins, int myLosses, int otherElo, int otherWins,
+                         int otherLosses) {
+  if (myUser_) {
+    myUser_->setElo(myElo);
+    myUser_->setWin(myWins);
+    myUser_->setLoose(myLosses);
+  }
+  userModel_->getUser()->setElo(myElo);
+  if (myTotalLabel_) myTotalLabel_->setText(cuti::doubleToString(myElo));
+  if (!otherNameLabel_ || otherNameLabel_->text().empty()) return;
+  opponentUser_->setElo(otherElo);
+  opponentUser_->setWin(otherWins);
+  opponentUser_->setLoose(otherLosses);
+  if (otherTotalLabel_) otherTotalLabel_->setText(cuti::doubleToString(otherElo));
+}
+
+std::string TableScene::formatUserName(const std::string& name) {
+  return name.size() > 10 ? name.substr(0, 10) + "..." : name;
+}
+
+void TableScene::fitName(engine::Label& label, float clipWidth) {
+  const float y = label.position().y;
+  if (label.size().width > clipWidth) {
+    label.setAnchor({0, 0.5f});
+    label.setPosition({0, y});
+  } else {
+    label.setAnchor({0.5f, 0.5f});
+    label.setPosition({0.5f * clipWidth, y});
+  }
+}
+
+// The opponent's presence
+
+void TableScene::onUserWaveBack(const std::string&) {
+  if (isGameStarted_) return;
+  stopTimer(kPresenceTimer);
+  updateOpponentStatus(true);
+}
+
+void TableScene::onOpponentOffline(float) { updateOpponentStatus(false); }
+
+void TableScene::updateOpponentStatus(bool online) {
+  if (otherStartMark_ && otherStartMark_->opacity() > 200) return;
+  if (!presenceDot_) {
+    presenceDot_ = engine::Canvas::create();
+    uiLayer_->attach(presenceDot_.get());
+  }
+  presenceDot_->clear();
+  const engine::Point clock = otherMoveLabel_->position();
+  presenceDot_->addDot({{clock.x, clock.y - 120}, 35, online ? kPresentGreen : kAbsentGrey});
+  presenceDot_->stopActions();
+  presenceDot_->setOpacity(255);
+  presenceDot_->play(actions::forever(
+      actions::sequence({actions::wait(0.75f), actions::fadeOut(0.5f), actions::fadeIn(0.5f)})));
+}
+
+// Coins and scores
+
+void TableScene::onCoinRewarded(int amount) {
+  userModel_->setCoin(userModel_->getCoin() + amount);
+  userModel_->commitSetting();
+  setIsShowingVideo(false);
+  showCoinChange("+" + cuti::doubleToString(amount), 2.5f);
+  playEffect("ruby_sound.mp3");
+  rewardedCoin_ = 0;
+  refreshMyCard(CardNews::VideoClosed);
+}
+
+void TableScene::onVideoAdReady() { refreshMyCard(CardNews::VideoReady); }
+
+void TableScene::addScore(float mine, float opponent) {
+  series_.mine = mine;
+  series_.opponent = opponent;
+  series_.showOn(myScoreLabel_.get(), otherScoreLabel_.get());
+}
+
+void TableScene::showCoinChange(const std::string& text, float seconds) {
+  if (!myInfoFrame_) return;
+  engine::Sprite* coin = engine::Sprite::create("Coin_1.png");
+  if (!coin) return;
+  const engine::Point frame = myInfoFrame_->position();
+  const engine::Size frameSize = myInfoFrame_->size();
+  coin->setAnchor({0.5f, 1});
+  coin->setPosition({frame.x + 0.5f * frameSize.width, frame.y - 1.5f * frameSize.height});
+  uiLayer_->attach(coin);
+
+  engine::Label* label = engine::Label::create(text, kPlainFont, 80);
+  label->setAnchor({1, 0.5f});
+  label->setPosition({coin->position().x - 0.5f * coin->size().width - 10,
+                      coin->position().y - 0.5f * coin->size().height});
+  label->setTextColor(kBrown);
+  uiLayer_->attachNamed(label, kRewardCoinLabel);
+
+  const engine::Action fadeAway = actions::sequence({actions::fadeOut(seconds), actions::detach()});
+  label->play(fadeAway);
+  coin->play(fadeAway);
+  coin->play(actions::forever(actions::animate(coinAnimation())));
+}
+
+// Chat and spectators
+
+void TableScene::showChatMsg(const std::string& text) {
+  if (!userModel_->getIsChatEnabled()) return;
+  if (userModel_->isEmojiMsg(text)) {
+    showChatEmoji(text);
+    return;
+  }
+  prepareChatLabel(text);
+  chatLabel_->setAnchor({1, 1});
+  const float raise = userModel_->getIsTablet() ? 25 : 0;
+  chatLabel_->setPosition({0.99f * visibleSize_.width, chatLineY() + raise});
+  showChatBar();
+}
+
+void TableScene::showAudienceChatMsg(const std::string& name, const std::string& text) {
+  if (!getChatEnabled()) return;
+  if (userModel_->isEmojiMsg(text)) {
+    showAudienceChatEmoji(text);
+    return;
+  }
+  prepareChatLabel(name + ": " + text);
+  chatLabel_->setAnchor({0.5f, 1});
+  chatLabel_->setPosition({0.5f * visibleSize_.width, chatLineY() + audienceRaise()});
+  showChatBar();
+}
+
+void TableScene::showChatEmoji(const std::string& code) {
+  engine::Sprite* emoji = createEmoji(code);
+  if (!emoji || !otherInfoFrame_) return;
+  const engine::Size frame = otherInfoFrame_->size();
+  emoji->setPosition({0.5f * frame.width, -0.1f * frame.height});
+  otherInfoFrame_->attach(emoji);
+}
+
+void TableScene::showAudienceChatEmoji(const std::string& code) {
+  engine::Sprite* emoji = createEmoji(code);
+  if (!emoji || !otherInfoFrame_) return;
+  emoji->setPosition(
+      {0.5f * visibleSize_.width,
+       otherInfoFrame_->position().y - 1.1f * otherInfoFrame_->size().height + audienceRaise()});
+  uiLayer_->attach(emoji);
+}
+
+void TableScene::updateAudienceCount(int count) {
+  if (count < 1) {
+    audienceCountLabel_->setVisible(false);
+    audienceIcon_->setVisible(false);
+    return;
+  }
+  if (!scoreWritten_) {
+    scoreWritten_ = true;
+    pluginHelper_->writeScore(series_.mine, series_.opponent);
+  }
+  audienceCountLabel_->setText(cuti::doubleToString(count));
+  audienceCountLabel_->setVisible(true);
+  audienceIcon_->setVisible(true);
+}
+
+void TableScene::AddAnAudience(const std::string& uid, const std::string& name) {
+  passToAudienceList(uid, name);
+}
+
+void TableScene::prepareChatLabel(const std::string& line) {
+  if (chatLabel_) {
+    chatLabel_->stopActions();
+    chatLabel_->setOpacity(255);
+    chatLabel_->setText(line);
+    removeAllNamed(*uiLayer_, kChatFrame);
+    return;
+  }
+  chatLabel_ = engine::Label::create(line, kPlainFont, 70);
+  chatLabel_->setTextColor(engine::kWhite);
+  uiLayer_->attach(chatLabel_.get(), 9999);
+}
+
+float TableScene::chatLineY() const {
+  return otherMoveLabel_->position().y - 1.2f * otherMoveLabel_->size().height;
+}
+
+float TableScene::audienceRaise() const {
+  if (!userModel_->getIsTablet()) return 0;
+  return isLongBoard() ? 50 : 30;
+}
+
+// The bar is centred on the label whatever the label's anchor.
+void TableScene::showChatBar() {
+  engine::Sprite* bar = engine::Sprite::create("input_bar.png");
+  const engine::Size line = chatLabel_->size();
+  const float width = line.width;
+  const float seconds = width < 0.5f * visibleSize_.width    ? 2
+                        : width < 0.75f * visibleSize_.width ? 3
+                                                             : 4;
+  chatLabel_->play(actions::sequence({actions::wait(seconds), actions::fadeOut(0.5f)}));
+  if (!bar) return;
+  const engine::Size barSize = bar->size();
+  bar->setAnchor({0.5f, 0.5f});
+  bar->setScale(line.width * 1.02f / barSize.width, line.height * 1.02f / barSize.height);
+  bar->setPosition(centerOf(chatLabel_->boundsInParent()));
+  uiLayer_->attachNamed(bar, kChatFrame, 9998);
+  bar->play(actions::sequence({actions::wait(seconds), actions::fadeOut(0.5f), actions::detach()}));
+}
+
+engine::Sprite* TableScene::createEmoji(const std::string& code) {
+  const std::string picture = !code.empty() && code[0] == ' ' ? code.substr(1) : code;
+  engine::Sprite* emoji = engine::Sprite::create(picture);
+  if (!emoji) return nullptr;
+  emoji->setAnchor({0.5f, 1});
+  emoji->play(actions::sequence({actions::moveBy({0, 0.31f * visibleSize_.height}, 2),
+                                 actions::fadeOut(0.5f), actions::detach()}));
+  return emoji;
+}
+
+// The application leaves the screen and comes back
 
 void TableScene::onAppEnterBackground() {
   // A video covers the app without the user leaving it.
   if (getIsShowingVideo()) return;
-  if (getIsGameStarted() && !getIsGameFinished()) {
-    PluginHelper::getInstance()->removePlayingRoom();
+  if (isGameStarted_ && !isGameFinished_) {
+    pluginHelper_->removePlayingRoom();
     return;
   }
   // The owner of a waiting private room leaves the app to send its number to a friend.
-  if (getIsGameFinished() || !childNamed(kPrivateRoomLabel)) {
-    PluginHelper::getInstance()->checkInterstitialAndLeaveRoom();
+  if (isGameFinished_ || !childNamed(kPrivateRoomLabel)) {
+    pluginHelper_->checkInterstitialAndLeaveRoom();
   }
 }
 
 void TableScene::onAppEnterForeground() {
-  PluginHelper::getInstance()->checkGhostRoom();
-  if (getRewardedCoin() > 0) onCoinRewarded(getRewardedCoin());
+  pluginHelper_->checkGhostRoom();
+  scheduleDeferredNameLabelRebuild();
+  if (rewardedCoin_ > 0) onCoinRewarded(rewardedCoin_);
 }
 
-void TableScene::onCoinRewarded(int amount) {
-  creditCoins(amount);
-  setRewardedCoin(0);
+// The screen
+
+void TableScene::addBackKeyLayer() { attach(HardKeyLayer::create(this)); }
+
+void TableScene::addTopButtons() {
+  const float top = std::min(engine::director().safeArea().top(), 0.97f * visibleSize_.height);
+  const float middle = 0.5f * visibleSize_.width;
+  const float raise = isLongBoard() ? kLongBoardRaise : 0;
+
+  menuButton_ = engine::Button::create("puzzle_select_btn.png");
+  menuButton_->setAnchor({0.5f, 1});
+  menuButton_->setPosition({middle, top});
+  menuButton_->setZoomsWhenPressed(true);
+  uiLayer_->attach(menuButton_.get());
+  onRelease(*menuButton_, [this] {
+    if (auto* menu = OnlinePopUp::toggle(*this, this, this, GAME_TYPE_PLAY)) menu->setZOrder(9999);
+  });
+  const float menuHeight = menuButton_->size().height;
+
+  audienceIcon_ = engine::Button::create("eye_wood_1.png");
+  audienceIcon_->setAnchor({0.5f, 1});
+  audienceIcon_->setPosition({middle, top - 1.25f * menuHeight});
+  audienceIcon_->setScale(0.9f);
+  audienceIcon_->setVisible(false);
+  audienceIcon_->setZoomsWhenPressed(true);
+  uiLayer_->attach(audienceIcon_.get());
+  if (engine::Button* hit = engine::Button::create("empty_btn.png")) {
+    hit->setScale(0.9f * audienceIcon_->size().width / hit->size().width,
+                  0.9f * audienceIcon_->size().height / hit->size().height);
+    hit->setAnchor({0.5f, 1});
+    hit->setPosition(audienceIcon_->position());
+    hit->setSwallowsTouches(false);
+    hit->setZoomsWhenPressed(true);
+    uiLayer_->attach(hit);
+    onRelease(*hit, [this] {
+      if (audienceIcon_->isVisible()) onAudienceBtn();
+    });
+  }
+  audienceCountLabel_ = engine::Label::create("", kPlainFont, 70);
+  audienceCountLabel_->setBold(true);
+  audienceCountLabel_->setTextColor(kBrown);
+  audienceCountLabel_->setAnchor({0, 0.5f});
+  const engine::Rect icon = audienceIcon_->boundsInParent();
+  audienceCountLabel_->setPosition({icon.right() + 10, centerOf(icon).y});
+  uiLayer_->attach(audienceCountLabel_.get());
+
+  const engine::Point belowMenu{middle, top - 1.35f * menuHeight + raise};
+  nextTableButton_ = engine::Button::create("replay_btn.png");
+  nextTableButton_->setAnchor({0.5f, 1});
+  nextTableButton_->setPosition(belowMenu);
+  nextTableButton_->setZoomsWhenPressed(true);
+  uiLayer_->attach(nextTableButton_.get());
+  onRelease(*nextTableButton_, [this] { onNextTableBtn(); });
+
+  eyeButton_ = engine::Button::create("eye_btn.png");
+  eyeButton_->setAnchor({0.5f, 1});
+  eyeButton_->setPosition(belowMenu);
+  eyeButton_->setVisible(false);
+  eyeButton_->setZoomsWhenPressed(true);
+  uiLayer_->attach(eyeButton_.get());
+}
+
+void TableScene::addPlayerPanels() {
+  const float top = std::min(engine::director().safeArea().top(), 0.97f * visibleSize_.height);
+
+  myAvatarButton_ = engine::Button::create("human_icon.png");
+  myAvatarButton_->setAnchor({0, 0.5f});
+  const engine::Size avatar = myAvatarButton_->size();
+  myAvatarButton_->setPosition({0, top - 0.3f * avatar.height});
+  myAvatarButton_->setZoomsWhenPressed(true);
+  uiLayer_->attach(myAvatarButton_.get(), 1);
+  onRelease(*myAvatarButton_, [this] { onMyAvatarBtn(); });
+
+  myNameFrame_ = engine::Sprite::create("long_button.png");
+  myNameFrame_->setAnchor({0, 0});
+  myNameFrame_->setPosition({avatar.width + 20, myAvatarButton_->position().y + 8});
+  uiLayer_->attach(myNameFrame_.get());
+  const engine::Size nameFrame = myNameFrame_->size();
+  if (userModel_->getIsTablet()) {
+    const float lift = visibleSize_.height - (myNameFrame_->position().y + nameFrame.height) - 3;
+    if (lift > 0) uiLayer_->setPosition({uiLayer_->position().x, lift});
+  }
+  wNameFr_ = 0.98f * nameFrame.width;
+
+  const auto addNameClip = [this, nameFrame](engine::Sprite& frame) {
+    engine::ClipBox* clip = engine::ClipBox::create({wNameFr_, nameFrame.height});
+    clip->setAnchor({0.5f, 0.5f});
+    clip->setPosition(centerOfContent(frame));
+    frame.attach(clip);
+    return clip;
+  };
+  const auto addNameLabel = [this](engine::ClipBox& clip, const std::string& name) {
+    engine::Label* label = engine::Label::create(name, kPlainFont, kNameFontSize);
+    label->setPosition(centerOfContent(clip));
+    clip.attach(label);
+    fitName(*label, wNameFr_);
+    return label;
+  };
+  const auto ratingText = [](const ChessUser& user) {
+    return user.getElo() == 0 ? std::string() : cuti::doubleToString(user.getElo());
+  };
+  const auto addTotalAndBadge = [&](engine::Sprite& frame, const ChessUser& user,
+                                    engine::Point badgeAnchor, float badgeX, float score,
+                                    engine::Retained<engine::Label>& total,
+                                    engine::Retained<engine::Label>& scoreLabel) {
+    total = engine::Label::create(ratingText(user), kPlainFont, kNameFontSize);
+    total->setPosition(centerOfContent(frame));
+    frame.attach(total.get());
+    engine::Sprite* badge = engine::Sprite::create("red_sign.png");
+    badge->setAnchor(badgeAnchor);
+    badge->setPosition({badgeX * frame.size().width, 0.5f * frame.size().height});
+    frame.attach(badge);
+    scoreLabel = engine::Label::create(cuti::doubleToString(score), kPlainFont, kNameFontSize);
+    scoreLabel->setBold(true);
+    scoreLabel->setTextColor(engine::kBlack);
+    scoreLabel->setPosition(centerOfContent(*badge));
+    badge->attach(scoreLabel.get());
+  };
+
+  myNameLabel_ = addNameLabel(*addNameClip(*myNameFrame_), myUser_->getName());
+  myInfoFrame_ = engine::Sprite::create("short_button.png");
+  myInfoFrame_->setAnchor({0, 1});
+  myInfoFrame_->setPosition({myNameFrame_->position().x, myNameFrame_->position().y - 16});
+  uiLayer_->attach(myInfoFrame_.get());
+  addTotalAndBadge(*myInfoFrame_, *myUser_, {0, 0.5f}, 1.1f, series_.mine, myTotalLabel_,
+                   myScoreLabel_);
+
+  thinkingSpinner_ = engine::Sprite::create("player_thinking_3.png");
+  thinkingSpinner_->setAnchor({0.5f, 0.5f});
+  thinkingSpinner_->setPosition(myAvatarButton_->position());
+  thinkingSpinner_->setVisible(false);
+  thinkingSpinner_->play(actions::forever(actions::rotateBy(360, 4)));
+  attach(thinkingSpinner_.get(), 3);
+
+  otherAvatarButton_ = engine::Button::create("human_icon.png");
+  otherAvatarButton_->setAnchor({1, 0.5f});
+  otherAvatarButton_->setPosition({visibleSize_.width, myAvatarButton_->position().y});
+  otherAvatarButton_->setZoomsWhenPressed(true);
+  uiLayer_->attach(otherAvatarButton_.get(), 1);
+  onRelease(*otherAvatarButton_, [this] { onOtherAvatarBtn(); });
+
+  otherNameFrame_ = engine::Sprite::create("long_button.png");
+  otherNameFrame_->setAnchor({1, 0});
+  otherNameFrame_->setPosition(
+      {visibleSize_.width - avatar.width - 20, myNameFrame_->position().y});
+  uiLayer_->attach(otherNameFrame_.get());
+  otherNameLabel_ = addNameLabel(*addNameClip(*otherNameFrame_), opponentUser_->getName());
+  if (engine::Button* hit = engine::Button::create("empty_btn.png")) {
+    hit->setScale(nameFrame.width / hit->size().width, nameFrame.height / hit->size().height);
+    hit->setAnchor({0.5f, 0.5f});
+    hit->setPosition(centerOfContent(*otherNameFrame_));
+    otherNameFrame_->attach(hit);
+    hit->setHandler([this](engine::Button::Phase phase, const engine::Touch&) {
+      if (phase == engine::Button::Phase::Ended) onRightNameFrame();
+    });
+  }
+  otherInfoFrame_ = engine::Sprite::create("short_button.png");
+  otherInfoFrame_->setAnchor({1, 1});
+  otherInfoFrame_->setPosition({otherNameFrame_->position().x, myInfoFrame_->position().y});
+  uiLayer_->attach(otherInfoFrame_.get());
+  addTotalAndBadge(*otherInfoFrame_, *opponentUser_, {1, 0.5f}, -0.1f, series_.opponent,
+                   otherTotalLabel_, otherScoreLabel_);
+}
+
+void TableScene::addClockLabels() {
+  const std::string perMove = TimeControl::ofTable(isPrivate_).perMoveLabel().value_or("1:0");
+  const float raise = isLongBoard() ? kLongBoardRaise : 0;
+  const auto addClock = [&](engine::Button& avatar, engine::Retained<engine::Label>& label,
+                            engine::Retained<engine::Sprite>& mark) {
+    label = engine::Label::create(perMove, kTitleFont, 60);
+    label->align(engine::Label::Horizontal::Center);
+    label->setTextColor(kClockColor);
+    label->setAnchor({0.5f, 1});
+    const engine::Rect bounds = avatar.boundsInParent();
+    label->setPosition({centerOf(bounds).x, avatar.position().y - 0.525f * bounds.size.height});
+    uiLayer_->attach(label.get());
+    mark = engine::Sprite::create("start_fight.png");
+    mark->setAnchor({0.5f, 1});
+    mark->setPosition({0.5f * label->size().width, -0.1f * label->size().height + raise});
+    mark->setScale(0.5f);
+    mark->setOpacity(0);
+    label->attach(mark.get());
+  };
+  addClock(*myAvatarButton_, myMoveLabel_, myStartMark_);
+  addClock(*otherAvatarButton_, otherMoveLabel_, otherStartMark_);
+  flyS_ = visibleSize_.height -
+          (myAvatarButton_->position().y - 0.525f * otherAvatarButton_->size().height -
+           myMoveLabel_->size().height);
+}
+
+void TableScene::addCountryFlag() {
+  const std::string code = userModel_->getCountryCode();
+  if (code.size() < 2) {
+    pluginHelper_->logFireBaseEvent("empty_country_code");
+    return;
+  }
+  engine::Button* flag = attachCountryFlag(*myInfoFrame_, code, userModel_->getCountryName(code),
+                                           "show_my_countryname");
+  flag->setAnchor({0, 1});
+  flag->setPosition({0, -30});
+  flag->setScale(1.1f);
+}
+
+void TableScene::addMyAvatarPicture() {
+  controlNodes_.clear();
+  engine::Sprite* picture = nullptr;
+  if (userModel_->fileExist()) {
+    picture = engine::Sprite::create(UserDataController::avatarPath());
+  } else if (userModel_->getHasAvatar() && userModel_->getMyAvatar()) {
+    // A copy: the model's own sprite may hang on another screen.
+    picture = engine::Sprite::create(userModel_->getMyAvatar()->frame());
+  }
+  if (picture) placeMyAvatar(*picture);
+  for (engine::Node* node : std::initializer_list<engine::Node*>{
+           myAvatarButton_.get(), otherAvatarButton_.get(), thinkingSpinner_.get(),
+           menuButton_.get(), myNameFrame_.get(), myInfoFrame_.get(), otherNameFrame_.get(),
+           otherInfoFrame_.get(), myMoveLabel_.get(), otherMoveLabel_.get()}) {
+    controlNodes_.emplace_back(node);
+  }
+}
+
+void TableScene::placeMyAvatar(engine::Sprite& picture) {
+  picture.setAnchor({0, 0.5f});
+  picture.setPosition({0, myAvatarButton_->position().y});
+  uiLayer_->attachNamed(&picture, kMyAvatar, 2);
+  controlNodes_.emplace_back(&picture);
+  myAvatarButton_->setOpacity(0);
+}
+
+void TableScene::startSearching() {
+  thinkingSpinner_->setPosition({0.5f * visibleSize_.width, 0.5f * visibleSize_.height});
+  thinkingSpinner_->setScale(0.35f);
+  thinkingSpinner_->setVisible(true);
+
+  searchGlass_ = engine::Sprite::create("glass.png");
+  const float width = otherInfoFrame_->size().width;
+  searchGlass_->setAnchor({0.5f, 0.5f});
+  searchGlass_->setPosition({0.5f * width, otherInfoFrame_->size().height});
+  searchGlass_->setScale(0.5f);
+  searchGlass_->play(actions::forever(actions::sequence(
+      {actions::moveBy({0.3f * width, 0}, 0.35f), actions::moveBy({-0.6f * width, 0}, 0.7f),
+       actions::moveBy({0.3f * width, 0}, 0.35f)})));
+  otherInfoFrame_->attach(searchGlass_.get());
+}
+
+// The controls
+
+void TableScene::onNextTableBtn() {
+  detachAllNamed(kOpponentProfile);
+  detachAllNamed(kMyProfile);
+  nextTableButton_->setTouchable(false);
+  pluginHelper_->logFireBaseEvent("home_back_btn");
+  isGameFinished_ = true;
+  thinkingSpinner_->setVisible(true);
+  leaveJob_ = LEAVE_JOB_NEXT_TABLE;
+  leaveRoomOnHost();
+}
+
+void TableScene::onRightNameFrame() {
+  if (!otherNameLabel_ || otherUserName_.empty()) return;
+  if (otherNameLabel_->text() == "***") {
+    otherNameLabel_->setText(otherUserName_);
+    pluginHelper_->logFireBaseEvent(showNameEvent());
+  } else {
+    otherNameLabel_->setText("***");
+    pluginHelper_->logFireBaseEvent(hideNameEvent());
+  }
+  fitName(*otherNameLabel_, wNameFr_);
+}
+
+void TableScene::showStartAndResult(bool visible) {
+  if (engine::Node* start = childNamed(kStartButton)) start->setVisible(visible);
+  if (engine::Node* result = childNamed(kFinishPopUp)) result->setVisible(visible);
+}
+
+void TableScene::listenToRendererRecreation() {
+  if (rendererListener_) return;
+  // The table holds the subscription and drops it when it leaves the screen.
+  rendererListener_ = engine::events().subscribe(engine::kRendererRecreatedEvent, 100,
+                                                 [this] { scheduleDeferredNameLabelRebuild(); });
+}
+
+void TableScene::removeAllNamed(engine::Node& parent, const std::string& name) {
+  parent.detachAllNamed(name);
+}
+
+void TableScene::playEffect(const char* file) const {
+  engine::PlayOptions options;
+  options.gain = userModel_->getIsSoundFx() ? 1 : 0;
+  engine::audio().play(file, options);
+}
+
+void TableScene::showBoardNotice(const std::string& text, float fontSize, float barWidthFactor,
+                                 float barHeight, int barZ, int labelZ) {
+  engine::Sprite* picture = boardPicture();
+  if (!picture) return;
+  const engine::Point center = centerOfContent(*picture);
+  engine::Label* label = engine::Label::create(text, kPlainFont, fontSize);
+  label->setAnchor({0.5f, 0.5f});
+  label->setPosition(center);
+  const engine::Action fadeAway =
+      actions::sequence({actions::wait(2), actions::fadeOut(0.5f), actions::detach()});
+  if (engine::Sprite* bar = engine::Sprite::create("input_bar.png")) {
+    bar->setAnchor({0.5f, 0.5f});
+    bar->setPosition(center);
+    bar->setScale(label->size().width * barWidthFactor / bar->size().width, barHeight);
+    picture->attach(bar, barZ);
+    bar->play(fadeAway);
+  }
+  picture->attach(label, labelZ);
+  label->play(fadeAway);
+}
+
+// The profile cards and the spectator list
+
+void TableScene::onMyAvatarBtn() {
+  pluginHelper_->logFireBaseEvent("LeftAva_Hit");
+  if (childNamed(kMyProfile)) {
+    detachAllNamed(kMyProfile);
+    showStartAndResult(true);
+    return;
+  }
+  if (openMyCard()) showStartAndResult(false);
+}
+
+void TableScene::onOtherAvatarBtn() {
+  if (otherUserName_.empty()) return;
+  pluginHelper_->logFireBaseEvent("RightAva_Hit");
+  if (childNamed(kOpponentProfile)) {
+    detachAllNamed(kOpponentProfile);
+    showStartAndResult(true);
+    return;
+  }
+  if (openOpponentCard(/*isAutoShow=*/false)) showStartAndResult(false);
+}
+
+void TableScene::onAudienceBtn() {
+  if (childNamed(kAudienceList)) {
+    detachAllNamed(kAudienceList);
+    return;
+  }
+  pluginHelper_->logFireBaseEvent(audienceEvent());
+  pluginHelper_->getViewers(0);
+  openAudienceList();
+}
+
+// The cards are opened here alone, so that both tables open them alike.
+bool TableScene::openMyCard() {
+  UserProfilePopUp* card = UserProfilePopUp::create();
+  if (!card) return false;
+  card->setDelegate(this);
+  card->setGlobalZOrder(999);
+  attachNamed(card, kMyProfile);
+  if (isGameStarted_ && !isGameFinished_) card->hideNextBtn();
+  return true;
+}
+
+bool TableScene::openOpponentCard(bool isAutoShow) {
+  OtherProfilePopUp* card = OtherProfilePopUp::create();
+  if (!card) return false;
+  const engine::Sprite* avatar = uiLayer_->childNamed<engine::Sprite>(kOtherAvatar);
+  card->setOtherUid(otherUid_);
+  card->loadLayer(opponentUser_.get(), avatar ? engine::Sprite::create(avatar->frame()) : nullptr);
+  card->setDelegate(this);
+  if (isAutoShow) {
+    card->layerAutoShow();
+    attachNamed(card, kOpponentProfile, 999);
+  } else {
+    card->setGlobalZOrder(999);
+    attachNamed(card, kOpponentProfile);
+  }
+  if (isGameStarted_ && !isGameFinished_) card->hideNextBtn();
+  return true;
+}
+
+void TableScene::openAudienceList() { AudiencePopUp::openOn(*this); }
+
+void TableScene::syncOpponentCardAvatar(engine::Sprite& picture) {
+  if (auto* card = childNamed<OtherProfilePopUp>(kOpponentProfile)) card->syncAvatar(&picture);
+}
+
+void TableScene::refreshMyCard(CardNews news) {
+  auto* card = childNamed<UserProfilePopUp>(kMyProfile);
+  if (!card) return;
+  card->updateCoinValue();
+  if (news == CardNews::VideoClosed) card->onVideoAdClosed();
+  if (news == CardNews::VideoReady) card->onVideoAdReady();
+}
+
+void TableScene::passToAudienceList(const std::string& uid, const std::string& name) {
+  if (auto* list = childNamed<AudiencePopUp>(kAudienceList)) list->addAnAudience(uid, name);
+}
+
+bool TableScene::isOpponentCardAutoShown() const {
+  const auto* card = childNamed<OtherProfilePopUp>(kOpponentProfile);
+  return card && card->getIsAutoShow();
 }

@@ -88,7 +88,8 @@ TEST_F(Lifecycle, BothTablesAreReleasedByTheirStateAndCheckedOnReturn) {
   constexpr char kLeave[] = "checkInterstitialAndLeaveRoom()";
   constexpr char kCheck[] = "checkGhostRoom()";
   for (const auto createScene : {OnlineScene::createScene, BlindChessScene::createScene}) {
-    auto* table = show<TableScene>(createScene());
+    auto* table = show<TableScene>(createScene("", false, false, false));
+    host().take();
     EXPECT_THAT(leaveAndReturn(), ElementsAre(kLeave, kCheck));
     table->attachNamed(engine::Node::create(), "PRIVATE_ROOMID_LB");
     EXPECT_THAT(leaveAndReturn(), ElementsAre(kCheck));

@@ -72,7 +72,7 @@ TEST_F(SignIn, RefreshesTheNameOnARunningMenuOrTable) {
   answer();
   EXPECT_THAT(textsIn(*menu), Contains("Ann"));
 
-  const auto* table = show(OnlineScene::createScene());
+  const auto* table = show(OnlineScene::createScene("", false, false, false));
   answer_.name = "Anna";
   answer_.elo = 1512;
   answer();

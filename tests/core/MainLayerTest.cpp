@@ -33,7 +33,7 @@ TEST_F(MainLayer, ScreensCarryTheNameAndTagTheirClassRegisters) {
 }
 
 TEST_F(MainLayer, FinderTakesTheScreensClassOrItsBaseAndNothingElse) {
-  const auto* table = show<BlindChessScene>(BlindChessScene::createScene());
+  const auto* table = show<BlindChessScene>(BlindChessScene::createScene("", false, false, false));
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(findMainLayer<TableScene>(), table);
   EXPECT_EQ(runningScreen(), table);

@@ -1,0 +1,1118 @@
+#include "scenes/match/LiveTable.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board/OnlineBoard.h"
+#include "bridge/PluginHelper.h"
+#include "core/Buttons.h"
+#include "core/Fonts.h"
+#include "core/UserModel.h"
+#include "core/cuti.h"
+#include "engine/Engine.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Utf8.h"
+#include "popups/GameFinishPopUp.h"
+#include "popups/OnlinePopUp.h"
+#include "scenes/lobby/MenuScene.h"
+
+namespace actions = engine::actions;
+
+namespace {
+
+// The longest opponent name a stored game keeps, in bytes.
+constexpr std::size_t kStoredNameBytes = 18;
+constexpr float kSlowConnectionSeconds = 3;
+constexpr float kPresenceSeconds = 1.5f;
+
+engine::Point visibleCenter(engine::Size visible) { return visible.center(); }
+
+// The scale of a board picture by its theme, so that every theme fills the same width.
+float themeScale(int theme) {
+  switch (theme) {
+    case 1:
+      return 1.0762f;
+    case 3:
+      return 1.0682f;
+    case 4:
+      return 1.0667f;
+    case 5:
+      return 1.073f;
+    default:
+      return 1.0f;
+  }
+}
+
+// The faster the clocks run down, the faster the pieces slide; nothing above three minutes.
+std::optional<float> pieceSpeedFactor(float secondsLeft) {
+  if (secondsLeft < 45) return 0.1f;
+  if (secondsLeft < 90) return 0.25f;
+  if (secondsLeft < 135) return 0.5f;
+  if (secondsLeft < 180) return 0.75f;
+  return std::nullopt;
+}
+
+// How many plies of the opponent pass between two syncs of its clock: fewer as it runs short.
+int syncRhythm(float otherTotal) {
+  if (otherTotal < 60) return 5;
+  if (otherTotal < 180) return 10;
+  if (otherTotal < 300) return 15;
+  return 20;
+}
+
+GAME_RESULT resultOf(const std::string& text) {
+  if (text == OnlineBoard::kWinText) return RESULT_WIN;
+  if (text == OnlineBoard::kLossText) return RESULT_LOSS;
+  return RESULT_DRAW;
+}
+
+}  // namespace
+
+template <class Board>
+LiveTable<Board>::~LiveTable() {
+  if (board_ && board_->getSprite()) board_->getSprite()->detach();
+}
+
+template <class Board>
+bool LiveTable<Board>::init() {
+  if (!TableScene::init()) return false;
+  gameMode_ = ownGameMode();
+  myUser_ = ownRecord();
+  return true;
+}
+
+template <class Board>
+void LiveTable<Board>::openFor(std::string targetRoom, bool isPrivate, bool isAcceptChallenge,
+                               bool isJoinChallengeRoom) {
+  targetRoom_ = std::move(targetRoom);
+  isPrivate_ = isPrivate;
+  userModel_->setIsPrivate(isPrivate);
+  isAcceptChallenge_ = isAcceptChallenge;
+  isJoinChallengeRoom_ = isJoinChallengeRoom;
+  setMatchAndMoveTime();
+}
+
+// Construction and time controls
+
+template <class Board>
+void LiveTable<Board>::setMatchAndMoveTime() {
+  const auto clocks = TimeControl::ofTable(isPrivate_).startingClocks();
+  if (!clocks) return;
+  clocks_.leftTime = clocks_.rightTime = clocks->perMove;
+  clocks_.myTotalTime = clocks_.otherTotalTime = clocks->total;
+}
+
+template <class Board>
+void LiveTable<Board>::updateBoardAndPieceSkin(int theme) {
+  if (theme != boardIdx_) {
+    boardIdx_ = theme;
+    updateBoardAndPieceSkin();
+  }
+  scaleBoard();
+}
+
+template <class Board>
+void LiveTable<Board>::updateBoardAndPieceSkin() {
+  if (board_) board_->updateSkin(boardIdx_);
+}
+
+template <class Board>
+void LiveTable<Board>::updateProfileCoin() {
+  refreshMyCard(CardNews::Coins);
+}
+
+// The screen
+
+template <class Board>
+void LiveTable<Board>::loadLayer() {
+  pluginHelper_->logFireBaseEvent("Start_Game");
+  addBackKeyLayer();
+  addBoard();
+  addTopButtons();
+  onRelease(*eyeButton_, [this] { onEyeBtn(); });
+  addPlayerPanels();
+  addClockLabels();
+  addCountryFlag();
+  addMyAvatarPicture();
+  startSearching();
+}
+
+template <class Board>
+void LiveTable<Board>::scaleBoard() {
+  engine::Sprite* picture = boardPicture();
+  if (!picture) return;
+  picture->setScale(themeScale(boardIdx_));
+  const float boardHeight = picture->size().height;
+  const float width = visibleSize_.width;
+  const float height = visibleSize_.height;
+
+  const int roomNumber = userModel_->getPrivateIdx();
+  if (roomNumber >= 101) {
+    const std::string number = cuti::doubleToString(roomNumber);
+    RoomNumberBar bar;
+    bar.bar = engine::Sprite::create("input_bar.png");
+    bar.bar->setAnchor({0.5f, 0});
+    bar.bar->setPosition({0.45f * width, 0.5f * height + 0.52f * boardHeight * picture->scale().y});
+    bar.bar->setScale(1.25f, 0.6f);
+    const engine::Size barSize = bar.bar->size();
+    bar.label = engine::Label::create(userModel_->getText("Room ID: ") + number, kPlainFont, 100);
+    bar.label->setPosition({0.45f * width, bar.bar->position().y + 0.3f * barSize.height});
+    bar.copy = engine::Button::create("short_button.png");
+    bar.copy->setAnchor({0, 0.5f});
+    bar.copy->setPosition(
+        {bar.bar->position().x + 0.625f * barSize.width + 10, bar.label->position().y});
+    bar.copy->setScale(0.9f, 1.25f);
+    onRelease(*bar.copy, [this, number] {
+      pluginHelper_->copyToClipBoard("room_id", number);
+      // The number is the room's only key: it stays out of the analytics.
+      pluginHelper_->logWatchEvent("room_id_copied", "");
+    });
+    bar.copyLabel = engine::Label::create("Copy", kPlainFont, 80);
+    bar.copyLabel->setPosition(
+        {bar.copy->position().x + 0.45f * bar.copy->size().width, bar.copy->position().y});
+    for (engine::Node* node : std::initializer_list<engine::Node*>{
+             bar.bar.get(), bar.label.get(), bar.copy.get(), bar.copyLabel.get()}) {
+      attachNamed(node, kPrivateRoomLabel);
+    }
+    roomBar_ = std::move(bar);
+    userModel_->setPrivateIdx(0);
+    nextTableButton_->setVisible(false);
+    nextTableButton_->setTouchable(false);
+  }
+
+  if (!userModel_->getIsTablet()) return;
+  if (height / width <= 1.6f) {
+    const float k = height / 2304;
+    picture->setScale(picture->scale().x * k, picture->scale().y * k);
+    if (roomBar_.bar && roomBar_.bar->parent()) {
+      RoomNumberBar& bar = roomBar_;
+      bar.bar->setAnchor({0, 0});
+      bar.bar->setPosition({0, 0.5f * height + 0.501f * boardHeight * picture->scale().y});
+      bar.bar->setScale(1.25f * k, 0.6f * k);
+      const engine::Size barSize = bar.bar->size();
+      bar.copy->setScale(0.9f * k);
+      bar.copy->setPosition({bar.bar->position().x + barSize.width * bar.bar->scale().x + 10,
+                             bar.bar->position().y + 0.5f * barSize.height * bar.bar->scale().y});
+      bar.copyLabel->setPosition(bar.copy->boundsInParent().origin +
+                                 bar.copy->boundsInParent().size.center());
+      bar.copyLabel->setScale(k);
+      bar.label->setPosition(bar.bar->boundsInParent().origin +
+                             bar.bar->boundsInParent().size.center());
+      bar.label->setScale(k);
+    }
+  }
+  uiLayer_->setAnchor({0.5f, 1});
+  uiLayer_->setScale(height / 2560);
+}
+
+template <class Board>
+void LiveTable<Board>::onEyeBtn() {
+  pluginHelper_->logFireBaseEvent("eye_btn");
+  if (!childNamed(kFinishPopUp)) return;
+  detachAllNamed(kFinishPopUp);
+  addBoardCover();
+  if (iStarted_) return;
+
+  const engine::Point eye = eyeButton_->position();
+  const float eyeWidth = eyeButton_->size().width;
+  const auto addSmallButton = [&](const char* picture, engine::Point anchor, float x,
+                                  std::function<void()> action) {
+    engine::Button* button = engine::Button::create(picture);
+    if (!button) return;
+    button->setAnchor(anchor);
+    button->setPosition({x, eye.y});
+    button->setScale(eyeButton_->size().height / button->size().height);
+    button->setZoomsWhenPressed(true);
+    uiLayer_->attachNamed(button, kControlButton);
+    onRelease(*button, std::move(action));
+  };
+  addSmallButton("play_btn.png", {1, 1}, eye.x - 0.7f * eyeWidth, [this] {
+    pluginHelper_->logFireBaseEvent("small_replay");
+    resetGame(false);
+    onStartBtn();
+  });
+  addSmallButton("home_btn.png", {0, 1}, eye.x + 0.7f * eyeWidth, [this] {
+    isGameFinished_ = true;
+    openMenu();
+    leaveRoomOnHost();
+  });
+}
+
+template <class Board>
+void LiveTable<Board>::hideOrShowControlButtons() {
+  if (isControllMoving_ || controlNodes_.empty()) return;
+  isControllMoving_ = true;
+  tutorCount_ = (tutorCount_ + 1) % 3;
+  if (tutorCount_ == 2) isTutorFinished_ = true;
+  float distance = flyS_;
+  if (controlNodes_.front()->position().y <= visibleSize_.height) {
+    pluginHelper_->logFireBaseEvent("hide_control");
+  } else {
+    distance = -flyS_;
+    detachAllNamed("black_layer");
+    pluginHelper_->logFireBaseEvent("show_control");
+  }
+  const float seconds = flyS_ / (0.5f * visibleSize_.height) * 0.75f;
+  for (const auto& node : controlNodes_) node->play(actions::moveBy({0, distance}, seconds));
+  play(actions::sequence(
+      {actions::wait(seconds + 0.1f), actions::call([self = engine::Retained<LiveTable>(this)] {
+         self->isControllMoving_ = false;
+       })}));
+}
+
+template <class Board>
+void LiveTable<Board>::finishTutor() {
+  if (isTutorFinished_) return;
+  pluginHelper_->logFireBaseEvent("tutorial_stopped");
+  isTutorFinished_ = true;
+  if (tutorNode_) tutorNode_->detach();
+}
+
+// Seating
+
+template <class Board>
+void LiveTable<Board>::onEnter() {
+  TableScene::onEnter();
+  listenToRendererRecreation();
+  requestSeat();
+  updateProfileCoin();
+  if (isGameFinished_) return;
+  updateBoardAndPieceSkin(userModel_->getBoardType());
+  pluginHelper_->showAdmobBanner();
+  if (userModel_->getHasAvatar() && userModel_->getMyAvatar() && !uiLayer_->childNamed(kMyAvatar)) {
+    placeMyAvatar(*engine::Sprite::create(userModel_->getMyAvatar()->frame()));
+    updateUserNames();
+  }
+}
+
+template <class Board>
+void LiveTable<Board>::showWaiting() {
+  showBoardNotice(userModel_->getText("Player is getting ready, please wait!"), 80, 1.1f, 0.7f,
+                  9999, 9999);
+}
+
+template <class Board>
+void LiveTable<Board>::onRoomCreated() {
+  addStartBtn();
+  if (otherNameLabel_ && !otherNameLabel_->text().empty()) onOpponentLeaveRoom();
+  if (isAcceptChallenge_) onStartBtn();
+}
+
+template <class Board>
+void LiveTable<Board>::seatOpponent(bool flag) {
+  if (board_ && board_->getMoveMade() <= 0) {
+    if (isMoveFirst_) {
+      board_->iPlayRed();
+    } else {
+      board_->iPlayGreen();
+    }
+    if (!flag) {
+      detachAllNamed(kOpponentProfile);
+      if (openOpponentCard(/*isAutoShow=*/true)) showStartAndResult(false);
+      if (!isMoveFirst_ && targetRoom_.size() <= 2) {
+        startTimer(kPresenceTimer, kPresenceSeconds,
+                   [self = engine::Retained<LiveTable>(this)] { self->onOpponentOffline(0); });
+      } else {
+        onUserWaveBack("");
+      }
+    }
+  }
+  if (isGameFinished_) return;
+  addStartBtn();
+  playEffect("door_bell.mp3");
+  if (isJoinChallengeRoom_) onStartBtn();
+}
+
+template <class Board>
+void LiveTable<Board>::resetMatchSeriesIfOpponentChanged(const std::string& uid) {
+  if (uid == otherUid_) return;
+  scoreWritten_ = false;
+  series_.reset();
+  engine::scheduler().post([self = engine::Retained<LiveTable>(this)] {
+    for (engine::Label* label : {self->myScoreLabel_.get(), self->otherScoreLabel_.get()}) {
+      if (!label) continue;
+      label->setText("0");
+      label->setScale(1);
+    }
+    self->pluginHelper_->writeScore(0, 0);
+  });
+}
+
+template <class Board>
+void LiveTable<Board>::onOpponentLeaveRoom() {
+  clearPrivateAndAutoNext();
+  nextTableButton_->setVisible(true);
+  eyeButton_->setVisible(false);
+  audienceIcon_->setVisible(false);
+  audienceCountLabel_->setText("");
+  if (isGameRunning()) {
+    if (startPending_) {
+      // The game never really began for the user: no win, back to the menu.
+      pluginHelper_->logFireBaseEvent(eventNames().abortLeave);
+      stopUpdates();
+      resetGame(false);
+      openMenu();
+      leaveRoomOnHost();
+    } else if (board_) {
+      board_->onOtherLeaveRoom();
+    }
+  }
+  playEffect("door_close.mp3");
+  removeOpponentInfo();
+  setChatEnabled(true);
+}
+
+template <class Board>
+void LiveTable<Board>::removeOpponentInfo() {
+  otherUserName_.clear();
+  otherUid_.clear();
+  opponentUser_->setElo(0);
+  otherNameLabel_->setText("");
+  otherTotalLabel_->setText("");
+  series_.reset();
+  myScoreLabel_->setText("0");
+  otherScoreLabel_->setText("0");
+  scoreWritten_ = false;
+  while (engine::Node* avatar = uiLayer_->childNamed(kOtherAvatar)) {
+    controlNodes_.erase(std::remove(controlNodes_.begin(), controlNodes_.end(),
+                                    engine::Retained<engine::Node>(avatar)),
+                        controlNodes_.end());
+    avatar->detach();
+  }
+  otherAvatarButton_->setOpacity(255);
+  otherStartMark_->setOpacity(0);
+  otherInfoFrame_->detachAllNamed(kOpponentFlag);
+  if (board_ && board_->getMoveMade() <= 0) board_->iPlayRed();
+  if (isOpponentCardAutoShown()) detachAllNamed(kOpponentProfile);
+  if (presenceDot_) presenceDot_->clear();
+  stopTimer(kPresenceTimer);
+}
+
+template <class Board>
+void LiveTable<Board>::roomDeleted() {
+  isGameFinished_ = true;
+  if (leaveJob_ != LEAVE_JOB_NEXT_TABLE) openMenu();
+}
+
+template <class Board>
+void LiveTable<Board>::leaveRoomFinished() {
+  switch (leaveJob_) {
+    case LEAVE_JOB_NEXT_TABLE:
+      rescanRooms();
+      break;
+    case LEAVE_JOB_QUIT_APP:
+      engine::director().endApplication();
+      break;
+    case LEAVE_JOB_SEATED:
+      break;
+  }
+}
+
+template <class Board>
+void LiveTable<Board>::rescanRooms() {
+  clearPrivateAndAutoNext();
+  removeOpponentInfo();
+  detachAllNamed(kStartButton);
+  detachAllNamed(kAudienceList);
+  myStartMark_->setOpacity(0);
+  otherStartMark_->setOpacity(0);
+  detachAllNamed(kFinishPopUp);
+  thinkingSpinner_->setVisible(true);
+  if (isGameFinished_) resetGame(true);
+  isGameFinished_ = false;
+  isGameStarted_ = false;
+  iStarted_ = false;
+  audienceIcon_->setVisible(false);
+  audienceCountLabel_->setText("");
+  searchGlass_->setVisible(true);
+  searchAgain();
+}
+
+template <class Board>
+void LiveTable<Board>::searchByTimeMode(void (PluginHelper::*scanTime)(int),
+                                        void (PluginHelper::*scanAll)()) {
+  switch (userModel_->getTimeMode()) {
+    case TIME_8_MIN:
+      (pluginHelper_->*scanTime)(0);
+      break;
+    case TIME_20_MIN:
+      (pluginHelper_->*scanTime)(1);
+      break;
+    case TIME_15_MIN:
+      (pluginHelper_->*scanAll)();
+      break;
+    default:
+      break;
+  }
+}
+
+// Start and resume
+
+template <class Board>
+void LiveTable<Board>::addStartBtn() {
+  leaveJob_ = LEAVE_JOB_SEATED;
+  thinkingSpinner_->setVisible(false);
+  searchGlass_->setVisible(false);
+  if (userModel_->getPrivateIdx() <= 9) {
+    nextTableButton_->setTouchable(true);
+    nextTableButton_->setVisible(true);
+  }
+  if (childNamed(kStartButton) || iStarted_ || isGameFinished_) return;
+  engine::Button* start = engine::Button::create("new_game_frame.png");
+  if (!start) return;
+  start->setPosition(visibleCenter(visibleSize_));
+  setButtonTitle(*start, {userModel_->getText("START"), kTitleFont, 70, engine::kWhite, 0.9f});
+  attachNamed(start, kStartButton);
+  onRelease(*start, [this] { onStartBtn(); });
+}
+
+template <class Board>
+void LiveTable<Board>::onStartBtn() {
+  if (userModel_->getCoin() > 0) {
+    sendStart();
+    detachAllNamed(kStartButton);
+    myStartMark_->setOpacity(255);
+    return;
+  }
+  const std::string amount = cuti::doubleToString(userModel_->getVideoRewardAmount());
+  ConfirmPopUp* dialog = ConfirmPopUp::create();
+  if (!dialog) return;
+  dialog->setYesType(CONFIRM_WATCH_VIDEO);
+  if (userModel_->getLanguage() == LANGUAGE_ENGLISH) {
+    dialog->addInfo("More Coin", "Watch a video to get\n" + amount + " coins", false);
+  } else {
+    dialog->addInfo("Nhận Xu", "Xem video nhận " + amount + " xu", false);
+  }
+  dialog->setPopUpDelegate(this);
+  attach(dialog);
+  pluginHelper_->logFireBaseEvent(eventNames().notEnoughCoin);
+}
+
+template <class Board>
+void LiveTable<Board>::onUserStart(bool isMe, bool bothStarted) {
+  if (isMe) {
+    iStarted_ = true;
+    detachAllNamed(kStartButton);
+  } else {
+    otherStartMark_->setOpacity(255);
+    if (presenceDot_) presenceDot_->clear();
+  }
+  if (bothStarted) startOnlineGame();
+}
+
+template <class Board>
+void LiveTable<Board>::startOnlineGame() {
+  if (userModel_->getIsPrivate()) {
+    pluginHelper_->logWatchEvent(eventNames().startPrivateGame,
+                                 cuti::doubleToString(userModel_->getPrivateTimeMode()));
+  }
+  nextTableButton_->setVisible(false);
+  eyeButton_->setVisible(false);
+  if (series_.mine > 0.3f || series_.opponent > 0.3f || (board_ && board_->getMoveMade() >= 1)) {
+    rebuildBoard();
+  }
+  if (board_) {
+    if (isMoveFirst_) {
+      board_->iPlayRed();
+    } else {
+      board_->iPlayGreen();
+    }
+  }
+  playEffect("Stinger11.mp3");
+
+  if (engine::Sprite* splash = engine::Sprite::create("start_fight.png")) {
+    splash->setPosition(visibleCenter(visibleSize_));
+    splash->setOpacity(0);
+    splash->setScale(0.6f);
+    attach(splash, 999);
+    splash->play(
+        actions::sequence({actions::fadeIn(0.5f), actions::wait(0.5f), actions::fadeOut(0.5f),
+                           actions::call([self = engine::Retained<LiveTable>(this), splash] {
+                             splash->detach();
+                             self->startPending_ = false;
+                             self->useCoin();
+                             self->showMoveOrderNoticeAtGameStart();
+                           })}));
+  }
+  myStartMark_->play(actions::fadeOut(1.5f));
+  otherStartMark_->play(actions::fadeOut(1.5f));
+
+  if (engine::Node* menu = childNamed(kPauseMenu)) menu->setZOrder(2);
+  if (engine::Node* card = childNamed(kOpponentProfile)) {
+    if (isOpponentCardAutoShown()) {
+      detachAllNamed(kOpponentProfile);
+    } else {
+      card->setZOrder(2);
+    }
+  }
+  if (engine::Node* card = childNamed(kMyProfile)) card->setZOrder(2);
+  detachAllNamed(kFinishPopUp);
+  detachAllNamed(kCoverBoard);
+
+  if (isMoveFirst_ && board_) board_->unlockBoard();
+  clocks_.isLeftThinking = isMoveFirst_;
+  showTotalLabels();
+  isGameStarted_ = true;
+  startUpdates();
+  if (presenceDot_) presenceDot_->clear();
+}
+
+template <class Board>
+void LiveTable<Board>::useCoin() {
+  // A game that ended during its splash costs nothing.
+  if (isGameFinished_) return;
+  userModel_->setCoin(userModel_->getCoin() - 1);
+  userModel_->commitSetting();
+  if (userModel_->getCoin() == 0) pluginHelper_->prepareVideoAd();
+  showCoinChange("-1", 2);
+}
+
+template <class Board>
+void LiveTable<Board>::showMoveOrderNoticeAtGameStart() {
+  if (!board_ || board_->getMoveMade() >= 1 || !boardPicture()) return;
+  showBoardNotice(userModel_->getText(isMoveFirst_ ? "You move first" : "You move second"), 64,
+                  1.22f, 0.56f, 9999, 10000);
+}
+
+template <class Board>
+void LiveTable<Board>::resetGame(bool rebuild) {
+  isGameFinished_ = false;
+  drawRefused_ = false;
+  iStarted_ = false;
+  startPending_ = true;
+  // An alarm of the last game must not keep the next game's first turn silent.
+  stopAlarm();
+  if (rebuild) rebuildBoard();
+  setMatchAndMoveTime();
+  if (const auto label = TimeControl::ofTable(isPrivate_).perMoveLabel()) {
+    myMoveLabel_->setText(*label);
+    otherMoveLabel_->setText(*label);
+  }
+  detachAllNamed(kPauseMenu);
+  uiLayer_->detachAllNamed(kControlButton);
+  detachAllNamed(kAudienceList);
+  eyeButton_->setVisible(false);
+}
+
+template <class Board>
+void LiveTable<Board>::resumeOnlineGame() {
+  startPending_ = false;
+  detachAllNamed(kStartButton);
+  showTotalLabels();
+  isGameStarted_ = true;
+  startUpdates();
+}
+
+template <class Board>
+void LiveTable<Board>::syncLastMoveIdx(int lastIndex) {
+  clocks_.isLeftThinking = (lastIndex + (isMoveFirst_ ? 1 : 0)) % 2 != 0;
+  if (nextTableButton_) nextTableButton_->setVisible(false);
+  if (eyeButton_) eyeButton_->setVisible(false);
+  resumeOnlineGame();
+}
+
+template <class Board>
+void LiveTable<Board>::replayGame() {
+  resetGame(false);
+  onStartBtn();
+}
+
+template <class Board>
+void LiveTable<Board>::addBoard() {
+  board_ = Board::createWithSkin(boardIdx_);
+  if (!board_) return;
+  engine::Sprite* picture = board_->getSprite();
+  picture->setAnchor({0.5f, 0.5f});
+  picture->setPosition(visibleCenter(visibleSize_));
+  attach(picture);
+  board_->setGameMode(gameMode_);
+  board_->setDelegate(this);
+  board_->addAllPlayerHands();
+}
+
+template <class Board>
+void LiveTable<Board>::autoStartMatch() {
+  onStartBtn();
+}
+
+template <class Board>
+void LiveTable<Board>::rebuildBoard() {
+  if (board_) {
+    if (engine::Sprite* picture = board_->getSprite()) picture->detach();
+    board_->setDelegate(nullptr);
+    board_.reset();
+  }
+  addBoard();
+  if (board_ && userModel_->getBoardType() != boardIdx_) {
+    boardIdx_ = userModel_->getBoardType();
+    board_->updateSkin(boardIdx_);
+  }
+  scaleBoard();
+}
+
+// Moves, clocks and connection
+
+template <class Board>
+void LiveTable<Board>::update(float seconds) {
+  const TableClocks::Tick tick = clocks_.tick(
+      seconds,
+      {myMoveLabel_.get(), myTotalLabel_.get(), otherMoveLabel_.get(), otherTotalLabel_.get()});
+  if (tick.isInAlarmWindow && !timeAleart_) {
+    timeAleart_ = true;
+    engine::PlayOptions options;
+    options.gain = userModel_->getIsSoundFx() ? 1 : 0;
+    aleartID_ = engine::audio().play("clock_sound_7.mp3", options);
+  }
+  if (tick.outcome == TableClocks::Outcome::Running) return;
+  onUserTimeOut(tick.outcome == TableClocks::Outcome::MineRanOut);
+}
+
+template <class Board>
+void LiveTable<Board>::onPieceStartToMove() {
+  applyPieceSpeed();
+  startTimer(kSlowConnectionTimer, kSlowConnectionSeconds,
+             [self = engine::Retained<LiveTable>(this)] { self->slowConnection(0); });
+}
+
+template <class Board>
+void LiveTable<Board>::onMyMoveWritten() {
+  clocks_.isLeftThinking = false;
+  resetPerMoveClock(/*mine=*/false);
+  stopAlarm();
+  stopTimer(kSlowConnectionTimer);
+  if (slowConnectionShown_) {
+    reConnect();
+    pluginHelper_->logFireBaseEvent(eventNames().writeSlow);
+  }
+}
+
+template <class Board>
+void LiveTable<Board>::slowConnection(float) {
+  slowConnectionShown_ = true;
+  stopUpdates();
+  engine::Sprite* picture = boardPicture();
+  if (picture) {
+    const std::string text = userModel_->getText("Slow internet connection");
+    // The spaces keep room for the dots, which the bar is not resized for.
+    engine::Label* label = engine::Label::create(text + "   ", kPlainFont, 80);
+    label->setPosition(picture->size().center());
+    if (engine::Sprite* bar = engine::Sprite::create("input_bar.png")) {
+      bar->setPosition(picture->size().center());
+      bar->setScale(label->size().width * 1.1f / bar->size().width, 0.7f);
+      picture->attachNamed(bar, kConnectionText, 9999);
+    }
+    picture->attachNamed(label, kConnectionText, 9999);
+    labelDotEffect(label, 1, text);
+  }
+  addBoardCover();
+}
+
+template <class Board>
+void LiveTable<Board>::labelDotEffect(engine::Label* label, int dots, const std::string& text) {
+  label->setText(text + std::string(dots, '.'));
+  label->play(
+      actions::sequence({actions::wait(0.25f),
+                         actions::call([self = engine::Retained<LiveTable>(this),
+                                        held = engine::Retained<engine::Label>(label), dots, text] {
+                           self->labelDotEffect(held.get(), dots < 3 ? dots + 1 : 0, text);
+                         })}));
+}
+
+template <class Board>
+void LiveTable<Board>::reConnect() {
+  detachAllNamed(kCoverBoard);
+  engine::Sprite* picture = boardPicture();
+  if (!slowConnectionShown_ || !picture) return;
+  slowConnectionShown_ = false;
+  picture->detachAllNamed(kConnectionText);
+  if (isGameRunning()) startUpdates();
+}
+
+template <class Board>
+void LiveTable<Board>::onOtherMoves(int fromCol, int fromRow, int toCol, int toRow, int index,
+                                    bool isReplay) {
+  if (!board_ || index <= board_->getMyMoveIndex()) return;
+  if (index > board_->getMyMoveIndex() + 1) {
+    pluginHelper_->logFireBaseEvent(eventNames().moveIndexTooBig);
+    return;
+  }
+  applyPieceSpeed();
+  if (isReplay) {
+    board_->syncMove(fromCol, fromRow, toCol, toRow, isOwnPly(index));
+    return;
+  }
+  board_->onOtherMoves(fromCol, fromRow, toCol, toRow);
+  checkAndSyncTime(index);
+  clocks_.isLeftThinking = true;
+  resetPerMoveClock(/*mine=*/true);
+}
+
+template <class Board>
+void LiveTable<Board>::syncTime(float seconds) {
+  clocks_.myTotalTime = std::min(seconds, clocks_.myTotalTime);
+  myTotalLabel_->setText(cuti::timeToString(clocks_.myTotalTime));
+}
+
+template <class Board>
+void LiveTable<Board>::checkAndSyncTime(int index) {
+  const int rhythm = syncRhythm(clocks_.otherTotalTime);
+  if (index >= rhythm && (index % rhythm == 0 || index % rhythm == 1)) {
+    pluginHelper_->syncOpponentTime(clocks_.otherTotalTime);
+  }
+}
+
+template <class Board>
+void LiveTable<Board>::updatePieceMoveTime() {
+  applyPieceSpeed();
+}
+
+template <class Board>
+void LiveTable<Board>::onUserTimeOut(bool mine) {
+  thinkingSpinner_->setVisible(true);
+  stopUpdates();
+  if (board_) board_->handTimeOut(mine);
+}
+
+template <class Board>
+void LiveTable<Board>::onMoveExist() {
+  thinkingSpinner_->setVisible(false);
+  startUpdates();
+}
+
+template <class Board>
+void LiveTable<Board>::applyPieceSpeed() {
+  if (!board_) return;
+  const float shortest = std::min(clocks_.otherTotalTime, clocks_.myTotalTime);
+  if (const auto factor = pieceSpeedFactor(shortest)) board_->updatePieceMoveBaseSpeed(*factor);
+}
+
+template <class Board>
+void LiveTable<Board>::resetPerMoveClock(bool mine) {
+  const auto seconds = TimeControl::ofTable(isPrivate_).perMoveSeconds();
+  if (!seconds) return;
+  // The label that gets the full allowance is the other side's: its clock stops and shows what
+  // it will have next turn.
+  (mine ? clocks_.leftTime : clocks_.rightTime) = *seconds;
+  (mine ? otherMoveLabel_ : myMoveLabel_)->setText(cuti::timeToString(*seconds));
+}
+
+template <class Board>
+bool LiveTable<Board>::isOwnPly(int index) const {
+  return (index + (isMoveFirst_ ? 1 : 0)) % 2 == 0;
+}
+
+template <class Board>
+void LiveTable<Board>::showTotalLabels() {
+  const std::string total = TimeControl::ofTable(isPrivate_).totalLabel();
+  myTotalLabel_->setText(total);
+  otherTotalLabel_->setText(total);
+}
+
+template <class Board>
+void LiveTable<Board>::addBoardCover() {
+  engine::Button* cover = engine::Button::create("empty_btn.png");
+  engine::Sprite* picture = boardPicture();
+  if (!cover || !picture) return;
+  cover->setScale(visibleSize_.width / cover->size().width,
+                  picture->size().height * picture->scale().y / cover->size().height);
+  cover->setPosition(visibleCenter(visibleSize_));
+  cover->setZoomsWhenPressed(true);
+  cover->setSwallowsTouches(true);
+  cover->setHandler([](engine::Button::Phase, const engine::Touch&) {});
+  attachNamed(cover, kCoverBoard);
+}
+
+// The end of a game
+
+template <class Board>
+void LiveTable<Board>::onPlayerWin(const std::string& result, const std::string& detail,
+                                   GAME_WIN_TYPE) {
+  if (isGameFinished_) return;
+  isGameFinished_ = true;
+  if (board_) board_->saveGameToHistory(resultOf(result), storedOpponentName());
+  thinkingSpinner_->setPosition(thinkingSpinner_->position() + engine::Point{0, 200});
+  thinkingSpinner_->setVisible(true);
+  play(actions::sequence(
+      {actions::wait(0.5f), actions::call([self = engine::Retained<LiveTable>(this), result,
+                                           detail] { self->onGameFinish(result, detail); })}));
+}
+
+template <class Board>
+void LiveTable<Board>::onGameFinish(const std::string& result, const std::string& detail) {
+  detachAllNamed(kOpponentProfile);
+  detachAllNamed(kMyProfile);
+  if (board_) board_->lockBoard();
+  series_.addResult(result);
+  if (result == OnlineBoard::kWinText) {
+    onCoinRewarded(2);
+  } else if (result != OnlineBoard::kLossText) {
+    onCoinRewarded(1);
+  }
+  series_.showOn(myScoreLabel_.get(), otherScoreLabel_.get());
+  pluginHelper_->writeScore(series_.mine, series_.opponent);
+  pluginHelper_->logWatchEvent("game_finish", cuti::doubleToString(userModel_->getBoardType()));
+  if (userModel_->getIsPrivate()) {
+    pluginHelper_->logWatchEvent(eventNames().privateGameFinish,
+                                 cuti::doubleToString(userModel_->getPrivateTimeMode()));
+  }
+  isGameStarted_ = false;
+  iStarted_ = false;
+  stopUpdates();
+
+  if (GameFinishPopUp* popUp = GameFinishPopUp::create()) {
+    attachNamed(popUp, kFinishPopUp);
+    popUp->setPopUpDelegate(this);
+    popUp->addInfo(result);
+  }
+  thinkingSpinner_->setVisible(false);
+  thinkingSpinner_->setPosition({thinkingSpinner_->position().x, 0.5f * visibleSize_.height});
+  if (!nextTableButton_->isVisible()) eyeButton_->setVisible(true);
+  if (userModel_->getIsAutoNextMatch()) {
+    userModel_->setIsAutoNextMatch(false);
+    resetGame(false);
+    onStartBtn();
+    pluginHelper_->logFireBaseEvent(eventNames().autoStartMatch);
+  }
+  pluginHelper_->showAdmobInterstitial();
+  (void)detail;
+}
+
+template <class Board>
+void LiveTable<Board>::onGameError(bool fatal) {
+  if (fatal) {
+    isGameFinished_ = true;
+    openMenu();
+    leaveRoomOnHost();
+    return;
+  }
+  startPending_ = true;
+  stopUpdates();
+  onCoinRewarded(2);
+  if (ConfirmPopUp* dialog = ConfirmPopUp::create()) {
+    dialog->setYesType(CONFIRM_GAME_ABORTED);
+    dialog->addMessage(userModel_->getText("Game Aborted!"), userModel_->getText("Error"), -1);
+    dialog->setPopUpDelegate(this);
+    attach(dialog);
+  }
+}
+
+// The board's moves are stored with each finished game; what remains is to save the settings.
+template <class Board>
+void LiveTable<Board>::saveGame() {
+  userModel_->commitSetting();
+}
+
+template <class Board>
+std::string LiveTable<Board>::storedOpponentName() const {
+  // Cut by bytes, but never inside a character.
+  return std::string(engine::utf8::firstBytes(otherUserName_, kStoredNameBytes));
+}
+
+// Popups, back key and leaving
+
+template <class Board>
+void LiveTable<Board>::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
+  if (type == POPUP_TYPE_PROFILE) showStartAndResult(true);
+  switch (button) {
+    case BUTTON_NEW_GAME:
+      resetGame(false);
+      onStartBtn();
+      break;
+    case BUTTON_HOME:
+      if (isGameStarted_) {
+        askLeaveRoom();
+        break;
+      }
+      isGameFinished_ = true;
+      clearPrivateAndAutoNext();
+      openMenu();
+      leaveRoomOnHost();
+      break;
+    case BUTTON_DRAW:
+      if (!isGameStarted_ || drawRefused_) break;
+      pluginHelper_->logFireBaseEvent("DRAW_REQUEST");
+      askConfirm(CONFIRM_OFFER_DRAW, "Draw", "Do you really\n want to draw?", "Cầu Hoà",
+                 "Bạn có thực sự\n muốn hoà không?");
+      break;
+    case BUTTON_RESIGN:
+      if (isGameStarted_) {
+        askConfirm(CONFIRM_RESIGN, "Resign", "You will lose\n the game", "Đầu Hàng",
+                   "Bạn Sẽ Bị Thua");
+      }
+      break;
+    case BUTTON_EXIT:
+      if (isGameRunning()) {
+        askExit();
+      } else {
+        leaveRoomAndQuit();
+      }
+      break;
+    case BUTTON_RESIGN_YES:
+      pluginHelper_->logFireBaseEvent("YES_SURRENDER");
+      if (board_) board_->surrender();
+      stopAlarm();
+      break;
+    case BUTTON_LEAVE_YES:
+      if (eventNames().leaveYes) pluginHelper_->logFireBaseEvent(eventNames().leaveYes);
+      stopAlarm();
+      isGameFinished_ = true;
+      surrenderOnHost();
+      leaveRoomOnHost();
+      if (board_) board_->saveGameToHistory(RESULT_LOSS, storedOpponentName());
+      clearPrivateAndAutoNext();
+      openMenu();
+      break;
+    case BUTTON_EXIT_YES:
+      if (board_) board_->saveGameToHistory(RESULT_LOSS, storedOpponentName());
+      surrenderOnHost();
+      leaveRoomAndQuit();
+      break;
+    case BUTTON_DRAW_YES:
+      pluginHelper_->sendDrawRequest();
+      break;
+    case BUTTON_DRAW_ACCEPT:
+      pluginHelper_->logFireBaseEvent("DRAW_AGREE");
+      if (board_) board_->onDraw();
+      break;
+    case BUTTON_DRAW_REFUSE:
+      pluginHelper_->logFireBaseEvent("DRAW_REFUSE");
+      pluginHelper_->drawReply(0);
+      break;
+    case BUTTON_WATCH_VIDEO: {
+      pluginHelper_->logFireBaseEvent(eventNames().showVideo);
+      // Set before the request, which may send the app to the background; kept only when a
+      // video was really asked for.
+      const bool wasShowingVideo = getIsShowingVideo();
+      setIsShowingVideo(true);
+      if (pluginHelper_->showRewardedVideoAd() >= 0) setIsShowingVideo(wasShowingVideo);
+      addStartBtn();
+      break;
+    }
+    case BUTTON_NEXT_TABLE:
+      if (isGameStarted_) {
+        askLeaveRoom();
+        break;
+      }
+      nextTableButton_->setTouchable(false);
+      pluginHelper_->logFireBaseEvent("next_room");
+      isGameFinished_ = true;
+      thinkingSpinner_->setVisible(true);
+      leaveJob_ = LEAVE_JOB_NEXT_TABLE;
+      clearPrivateAndAutoNext();
+      leaveRoomOnHost();
+      break;
+    case BUTTON_START_MATCH:
+      if (isGameFinished_) {
+        detachAllNamed(kFinishPopUp);
+        resetGame(false);
+        onStartBtn();
+      } else if (!iStarted_) {
+        pluginHelper_->logFireBaseEvent("start_match_fromprofile");
+        onStartBtn();
+      }
+      break;
+    case BUTTON_ABORT_OK:
+      clearPrivateAndAutoNext();
+      isGameFinished_ = true;
+      leaveRoomOnHost();
+      openMenu();
+      break;
+    case BUTTON_CLOSE_RESULT:
+      onEyeBtn();
+      break;
+    default:
+      break;
+  }
+}
+
+template <class Board>
+void LiveTable<Board>::leaveRoomAndQuit() {
+  clearPrivateAndAutoNext();
+  leaveJob_ = LEAVE_JOB_QUIT_APP;
+  quickAfterLeave_ = true;
+  leaveRoomOnHost();
+  thinkingSpinner_->setPosition(visibleCenter(visibleSize_));
+  thinkingSpinner_->setGlobalZOrder(999);
+  thinkingSpinner_->setVisible(true);
+}
+
+template <class Board>
+void LiveTable<Board>::onMenuBtn() {
+  OnlinePopUp::toggle(*this, this, this, GAME_TYPE_PLAY);
+}
+
+template <class Board>
+void LiveTable<Board>::onFirstKeyClick() {
+  pluginHelper_->logFireBaseEvent("GameScene_onFirstKeyClick");
+  onMenuBtn();
+}
+
+template <class Board>
+void LiveTable<Board>::onDoubleKey() {
+  if (isGameRunning()) {
+    askExit();
+  } else {
+    leaveRoomAndQuit();
+  }
+}
+
+template <class Board>
+void LiveTable<Board>::showDrawRequest() {
+  if (!isGameStarted_) return;
+  askConfirm(CONFIRM_ANSWER_DRAW, "Draw", "Do you agree\nto draw the game?", "Cầu Hoà",
+             "Đối thủ muốn hoà\nBạn có đồng ý?");
+}
+
+template <class Board>
+void LiveTable<Board>::showDrawRefuse() {
+  drawRefused_ = true;
+  showBoardNotice(userModel_->getText("Opponent refuses to draw"), 80, 1.1f, 0.7f, 9999, 9999);
+}
+
+template <class Board>
+void LiveTable<Board>::askLeaveRoom() {
+  askConfirm(CONFIRM_LEAVE_ROOM, "Leave Room", "You will lose\n the game", "Rời Bàn",
+             "Bạn Sẽ Bị Thua");
+}
+
+template <class Board>
+void LiveTable<Board>::askExit() {
+  askConfirm(CONFIRM_EXIT, "Exit", "You will lose\n the game", "Thoát", "Bạn Sẽ Bị Thua");
+}
+
+template <class Board>
+void LiveTable<Board>::askConfirm(CONFIRM_TYPE type, const char* englishTitle,
+                                  const char* englishMessage, const char* vietnameseTitle,
+                                  const char* vietnameseMessage) {
+  ConfirmPopUp* dialog = ConfirmPopUp::create();
+  if (!dialog) return;
+  dialog->setYesType(type);
+  if (userModel_->getLanguage() == LANGUAGE_ENGLISH) {
+    dialog->addInfo(englishTitle, englishMessage, false);
+  } else {
+    dialog->addInfo(vietnameseTitle, vietnameseMessage, false);
+  }
+  dialog->setPopUpDelegate(this);
+  attach(dialog);
+}
+
+template <class Board>
+void LiveTable<Board>::clearPrivateAndAutoNext() {
+  userModel_->setIsPrivate(false);
+  isPrivate_ = false;
+  userModel_->setIsAutoNextMatch(false);
+}
+
+template <class Board>
+void LiveTable<Board>::openMenu() {
+  engine::scenes().replace(MenuScene::createScene());
+}
+
+template <class Board>
+void LiveTable<Board>::stopAlarm() {
+  if (!timeAleart_) return;
+  engine::audio().stop(static_cast<int>(aleartID_));
+  timeAleart_ = false;
+}
+
+template class LiveTable<OnlineBoard>;

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "popups/ConfirmPopUp.h"
+#include "scenes/match/TableScene.h"
+#include "scenes/match/TimeControl.h"
+
+// The game of a live table on its board, the same for the normal board (OnlineBoard) and the
+// face-down one: the screen, the seating, the start and reset of a game, the clocks and the
+// connection, the end of a game, and the answers to the table's popups and back key. The scene
+// owns the board; the board's picture hangs in the scene. A variant names its events and says how
+// it searches for a table and leaves one.
+template <class Board>
+class LiveTable : public TableScene {
+ public:
+  // Construction and time controls
+  void setMatchAndMoveTime();
+  void updateBoardAndPieceSkin(int theme);
+  void updateBoardAndPieceSkin();
+  void updateProfileCoin();
+
+  // The screen
+  void loadLayer();
+  void scaleBoard();
+  void onEyeBtn();
+  void hideOrShowControlButtons();
+  void finishTutor();
+
+  // Seating
+  void showWaiting();
+  virtual void onRoomCreated();
+  // The room-ready steps from the board's colours on, which both variants take; `flag` skips the
+  // opponent's card and the presence check.
+  void seatOpponent(bool flag);
+  void resetMatchSeriesIfOpponentChanged(const std::string& uid);
+  void onOpponentLeaveRoom();
+  void removeOpponentInfo();
+  void roomDeleted();
+  void leaveRoomFinished();
+  void rescanRooms();
+
+  // Start and resume
+  void addStartBtn();
+  void onStartBtn();
+  void onUserStart(bool isMe, bool bothStarted);
+  void startOnlineGame();
+  void useCoin();
+  void showMoveOrderNoticeAtGameStart();
+  // True only when a finished game returns to the search: a fresh board.
+  void resetGame(bool rebuildBoard);
+  void resumeOnlineGame();
+  void syncLastMoveIdx(int lastIndex);
+  void replayGame();
+  void addBoard();
+  void autoStartMatch();
+
+  // Moves, clocks and connection
+  void onPieceStartToMove() override;
+  void onMyMoveWritten();
+  void slowConnection(float unused);
+  void labelDotEffect(engine::Label* label, int dots, const std::string& text);
+  void reConnect();
+  // An opponent's move as five ints: only the next index is applied.
+  void onOtherMoves(int fromCol, int fromRow, int toCol, int toRow, int index, bool isReplay);
+  void syncTime(float seconds);
+  void checkAndSyncTime(int index);
+  void updatePieceMoveTime();
+  void onUserTimeOut(bool mine);
+  void onMoveExist();
+
+  // The end of a game
+  void onPlayerWin(const std::string& result, const std::string& detail,
+                   GAME_WIN_TYPE winType) override;
+  void onGameFinish(const std::string& result, const std::string& detail);
+  void onGameError(bool fatal) override;
+  void saveGame();
+
+  // Popups, back key and leaving
+  void onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) override;
+  void leaveRoomAndQuit();
+  void onMenuBtn();
+  void onFirstKeyClick() override;
+  void onDoubleKey() override;
+  void showDrawRequest();
+  void showDrawRefuse();
+
+  void onPlayerMoved(bool) override {}
+  void updateUndoBtn(bool) override {}
+
+  engine::Sprite* boardPicture() const override { return board_ ? board_->getSprite() : nullptr; }
+  int boardSkin() const override { return board_ ? board_->getSkin() : 0; }
+  virtual Board* getBoard() const { return board_.get(); }
+
+ protected:
+  // The analytics events whose names differ between the variants.
+  struct EventNames {
+    const char* notEnoughCoin;
+    const char* startPrivateGame;
+    const char* writeSlow;
+    const char* moveIndexTooBig;
+    const char* abortLeave;
+    const char* autoStartMatch;
+    const char* privateGameFinish;
+    const char* showVideo;
+    const char* getViewers;
+    const char* hideName;
+    const char* showName;
+    // Null when the Yes to leaving logs nothing.
+    const char* leaveYes;
+  };
+  // The private room's number over the board, shown once to the room's creator.
+  struct RoomNumberBar {
+    engine::Retained<engine::Sprite> bar;
+    engine::Retained<engine::Label> label;
+    engine::Retained<engine::Button> copy;
+    engine::Retained<engine::Label> copyLabel;
+  };
+
+  LiveTable() = default;
+  ~LiveTable() override;
+
+  bool init() override;
+  void onEnter() override;
+  // The clock.
+  void update(float seconds) override;
+
+  // Fills what createScene gives, then the clocks.
+  void openFor(std::string targetRoom, bool isPrivate, bool isAcceptChallenge,
+               bool isJoinChallengeRoom);
+
+  // How the variant speaks to the host.
+  virtual const EventNames& eventNames() const = 0;
+  // The request of the entry hook, by the first case that holds.
+  virtual void requestSeat() = 0;
+  // A new search by the user model's time mode.
+  virtual void searchAgain() = 0;
+  virtual void surrenderOnHost() = 0;
+  // The user is ready to start.
+  virtual void sendStart() = 0;
+  // The user's record of this variant.
+  virtual ChessUser* ownRecord() const = 0;
+  virtual GAME_MODE ownGameMode() const = 0;
+
+  const char* hideNameEvent() const override { return eventNames().hideName; }
+  const char* showNameEvent() const override { return eventNames().showName; }
+  const char* audienceEvent() const override { return eventNames().getViewers; }
+
+  // Shared steps
+  void searchByTimeMode(void (PluginHelper::*scanTime)(int), void (PluginHelper::*scanAll)());
+  // Replaces the board by a new one of the table's theme, placed and connected.
+  void rebuildBoard();
+  // Every step of a leave to the menu: flags off, finished, the host told, the menu.
+  void clearPrivateAndAutoNext();
+  void openMenu();
+  void stopAlarm();
+  void askLeaveRoom();
+  void askExit();
+  void askConfirm(CONFIRM_TYPE type, const char* englishTitle, const char* englishMessage,
+                  const char* vietnameseTitle, const char* vietnameseMessage);
+  // The opponent's name as a game is stored: at most 18 bytes.
+  std::string storedOpponentName() const;
+  void showTotalLabels();
+  // The per-move reset of the side whose turn begins, and its label.
+  void resetPerMoveClock(bool mine);
+  void applyPieceSpeed();
+  // The ply with this index was the user's.
+  bool isOwnPly(int index) const;
+  // A transparent button over the board that swallows every touch.
+  void addBoardCover();
+  bool isGameRunning() const { return isGameStarted_ && !isGameFinished_; }
+
+  std::unique_ptr<Board> board_;
+  RoomNumberBar roomBar_;
+};
