@@ -386,7 +386,7 @@ TEST_F(ProfileChallenge, NoSendButtonsOnAGameTableOrWithoutTheFullAnswer) {
   unanswered->addChallengeBtns();
   EXPECT_THAT(sendButtons(*unanswered), IsEmpty());
 
-  show(OnlineScene::createScene());
+  show(OnlineScene::createScene("", false, false, false));
   const engine::Retained<OtherProfilePopUp> atTable = openFilled();
   atTable->addChallengeBtns();
   EXPECT_THAT(sendButtons(*atTable), IsEmpty());
