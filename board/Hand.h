@@ -14,7 +14,7 @@ class Piece;
 
 // One side of a game: it owns its pieces, sets them up, moves their buttons on the board picture
 // and passes their touches on to the board, which owns the side and judges the moves.
-class Hand : public PieceDelegate, public HandBase<Hand, Piece, HandDelegate> {
+class Hand final : public PieceDelegate, public HandBase<Hand, Piece, HandDelegate> {
  public:
   // The chariots, cannons and horses attack a general; advisors and elephants never reach one.
   static constexpr bool kHasFaceDownPieces = false;

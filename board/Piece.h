@@ -12,7 +12,7 @@ class PieceDelegate;
 
 // One chessman: what it is, where it stands, and the button that shows it and turns touches into
 // reports. Its side owns it. It knows neither the rules nor the board's geometry.
-class Piece {
+class Piece final {
  public:
   // The button has no parent yet. The piece keeps the input mode the user has chosen now.
   static std::unique_ptr<Piece> createWithInfo(PIECE_TYPE type, PIECE_COLOR color, int theme);

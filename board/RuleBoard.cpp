@@ -456,8 +456,12 @@ bool RuleBoardOf<Side>::isAttacking(const Side& hand, const PieceT& piece, Targe
 template <class Side>
 bool RuleBoardOf<Side>::isAnyAttacking(const Side& hand,
                                        const typename Side::Pieces& pieces) const {
+  // The pieces of one list share a colour, and so the general they would attack.
+  const PieceT* general = pieces.empty() ? nullptr : enemyGeneralOnBoard(*pieces.front());
+  if (!general) return false;
+  const Target square{general->getX(), general->getY()};
   return std::any_of(pieces.begin(), pieces.end(),
-                     [&](const PieceT* piece) { return isEnemyKingAttacked(hand, *piece); });
+                     [&](const PieceT* piece) { return isAttacking(hand, *piece, square); });
 }
 
 template <class Side>

@@ -1,5 +1,6 @@
 #include "board/OnlineBoard.h"
 
+#include "board/BoardGeometry.h"
 #include "core/UserModel.h"
 #include "tests/support/BoardTest.h"
 
@@ -467,6 +468,29 @@ TEST_F(LiveBoard, SpeedChangesOfMoreThanAHundredthDownwardAreLogged) {
   EXPECT_THAT(host().take(),
               ElementsAre(R"(logWatchEvent("update_piece_speed_chessgame", "0.5"))"));
   EXPECT_EQ(board_->topHand().getPieceMoveBaseSpeed(), 0.5f);
+}
+
+TEST_F(LiveBoard, ColoursAndThemesChangeOnlyTheDrawing) {
+  setUp(kStart);
+  board_->unlockBoard();
+  tapMove("h2e2");
+  land();
+  board_->iPlayGreen();
+  board_->iPlayGreen();
+  EXPECT_EQ(pieceOn("e0").getUiColor(), GREEN);
+  EXPECT_EQ(pieceOn("e9").getUiColor(), RED);
+  EXPECT_EQ(pieceOn("e0").getColor(), RED);
+  EXPECT_EQ(board_->getPieceTypeAtGrid(4, 0), GENERAL);
+
+  board_->updateSkin(2);
+  EXPECT_EQ(board_->getPieceOffset(), 0);
+  EXPECT_THAT(board_->getLastMoveFromMark()->position(),
+              IsAt(gridXTable[2][7], board_->getBoardHeight() - gridYTable[2][2]));
+  EXPECT_THAT(pieceOn("e2").getButton()->position(),
+              IsAt(gridXTable[2][4], board_->getBoardHeight() - gridYTable[2][2]));
+  board_->updateSkin(9);
+  EXPECT_EQ(board_->getSkin(), 2);
+  EXPECT_THAT(logLines().back(), HasSubstr("no board theme 9"));
 }
 
 TEST_F(LiveBoard, LandingTakesTheCapturedPieceOffAndBeginsTheLocalTurn) {
