@@ -1,0 +1,53 @@
+#include "tests/support/WatchTest.h"
+
+#include "engine/Engine.h"
+
+void WatchTest::setUp(bool redAtBottom, int theme) {
+  if (board_) board_->getSprite()->detach();
+  board_ = WatchBoard::createWithSkin(theme);
+  ASSERT_NE(board_, nullptr);
+  board_->addAllPlayerHands(redAtBottom);
+  onStage(board_->getSprite());
+  board_->setDelegate(&delegate_);
+  sounds();
+}
+
+void WatchTest::send(const std::string& move, int index, bool download) {
+  Square from = square(move), to = square(move.substr(2));
+  if (index % 2 == 0) {
+    from.row = kBoardRows - 1 - from.row;
+    to.row = kBoardRows - 1 - to.row;
+  }
+  board_->onOtherMoves(from.col, from.row, to.col, to.row, index, download);
+}
+
+void WatchTest::settle() { step(kFramesForAnyFlight); }
+
+std::string WatchTest::position() const {
+  static constexpr char kLetters[] = "RCHKAESrchkaes";
+  std::string text;
+  for (int row = kBoardRows - 1; row >= 0; --row) {
+    for (int col = 0; col < kBoardColumns; ++col) {
+      const UNIQUE_PIECE_TYPE type = board_->getPieceTypeAtGrid(col, row);
+      text += type == EMPTY_SQUARE ? '.' : kLetters[type];
+    }
+    if (row > 0) text += '/';
+  }
+  return text;
+}
+
+std::vector<std::string> WatchTest::sounds() {
+  std::vector<std::string> files;
+  const auto& calls = engine::audio().calls();
+  for (; soundsSeen_ < calls.size(); ++soundsSeen_) {
+    if (calls[soundsSeen_].command == engine::AudioPlayer::Command::Play)
+      files.push_back(calls[soundsSeen_].file);
+  }
+  return files;
+}
+
+bool WatchTest::isOnSquare(const engine::Node& node, const std::string& name) const {
+  const Square at = square(name);
+  return node.position() ==
+         board_->redHand().getBoardPosition(at.col, at.row, board_->getBoardHeight());
+}
