@@ -6,7 +6,7 @@
 
 #include "board/BoardDelegate.h"
 
-// A watch board's scene for tests: every report it receives, as a text such as
+// A watch or offline board's scene for tests: every report it receives, as a text such as
 // "moved(true)" (a landed move), "placed(true)" (a move placed at once during a download),
 // "win(You Win!, , 1)" or "caught(2, 1, false)". Reading them consumes them.
 class RecordingWatchDelegate : public BoardDelegate {

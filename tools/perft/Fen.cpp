@@ -14,7 +14,6 @@
 #include "board/BlindHandDelegate.h"
 #include "board/BlindPiece.h"
 #include "board/Hand.h"
-#include "board/OnlineBoard.h"
 #include "board/Piece.h"
 #include "board/RuleBoard.h"
 
@@ -170,7 +169,7 @@ std::string setUpFromFen(RuleBoardOf<Side>& board, const std::string& fen) {
 template std::string setUpFromFen(RuleBoardOf<Hand>&, const std::string&);
 template std::string setUpFromFen(RuleBoardOf<BlindHand>&, const std::string&);
 
-std::string toFen(const OnlineBoard& board, bool isRedToMove) {
+std::string toFen(const RuleBoardOf<Hand>& board, bool isRedToMove) {
   constexpr char kLetters[] = "rcnkabp";
   std::string ranks;
   for (int row = kBoardRows - 1; row >= 0; --row) {

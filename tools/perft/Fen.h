@@ -2,7 +2,7 @@
 
 #include <string>
 
-class OnlineBoard;
+class Hand;
 template <class Side>
 class RuleBoardOf;
 
@@ -17,4 +17,4 @@ template <class Side>
 std::string setUpFromFen(RuleBoardOf<Side>& board, const std::string& fen);
 
 // The board's position in that FEN, with the bottom side as red; the side to move is given.
-std::string toFen(const OnlineBoard& board, bool isRedToMove);
+std::string toFen(const RuleBoardOf<Hand>& board, bool isRedToMove);
