@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "board/Hand.h"
 #include "board/Piece.h"
 #include "board/RuleBoard.h"
+#include "board/WatchBoard.h"
 
 namespace {
 
@@ -149,6 +151,27 @@ std::string arrange(Side& hand, const std::vector<Placement>& placements) {
   return hand.getKing() ? "" : "a side has no general";
 }
 
+std::string fenOf(const std::function<const Piece*(int, int)>& pieceAt, bool isRedToMove) {
+  constexpr char kLetters[] = "rcnkabp";
+  std::string ranks;
+  for (int row = kBoardRows - 1; row >= 0; --row) {
+    int empty = 0;
+    for (int col = 0; col < kBoardColumns; ++col) {
+      const Piece* piece = pieceAt(col, row);
+      if (!piece) {
+        ++empty;
+        continue;
+      }
+      if (empty > 0) ranks += static_cast<char>('0' + std::exchange(empty, 0));
+      const char letter = kLetters[piece->getType()];
+      ranks += piece->getColor() == RED ? static_cast<char>(std::toupper(letter)) : letter;
+    }
+    if (empty > 0) ranks += static_cast<char>('0' + empty);
+    if (row > 0) ranks += '/';
+  }
+  return ranks + (isRedToMove ? " w" : " b");
+}
+
 }  // namespace
 
 template <class Side>
@@ -170,22 +193,9 @@ template std::string setUpFromFen(RuleBoardOf<Hand>&, const std::string&);
 template std::string setUpFromFen(RuleBoardOf<BlindHand>&, const std::string&);
 
 std::string toFen(const RuleBoardOf<Hand>& board, bool isRedToMove) {
-  constexpr char kLetters[] = "rcnkabp";
-  std::string ranks;
-  for (int row = kBoardRows - 1; row >= 0; --row) {
-    int empty = 0;
-    for (int col = 0; col < kBoardColumns; ++col) {
-      const Piece* piece = board.getPieceAdGrid(col, row);
-      if (!piece) {
-        ++empty;
-        continue;
-      }
-      if (empty > 0) ranks += static_cast<char>('0' + std::exchange(empty, 0));
-      const char letter = kLetters[piece->getType()];
-      ranks += piece->getColor() == RED ? static_cast<char>(std::toupper(letter)) : letter;
-    }
-    if (empty > 0) ranks += static_cast<char>('0' + empty);
-    if (row > 0) ranks += '/';
-  }
-  return ranks + (isRedToMove ? " w" : " b");
+  return fenOf([&](int col, int row) { return board.getPieceAdGrid(col, row); }, isRedToMove);
+}
+
+std::string toFen(const WatchBoard& board, bool isRedToMove) {
+  return fenOf([&](int col, int row) { return board.getPieceAdGrid(col, row); }, isRedToMove);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 class Hand;
+class WatchBoard;
 template <class Side>
 class RuleBoardOf;
 
@@ -18,3 +19,5 @@ std::string setUpFromFen(RuleBoardOf<Side>& board, const std::string& fen);
 
 // The board's position in that FEN, with the bottom side as red; the side to move is given.
 std::string toFen(const RuleBoardOf<Hand>& board, bool isRedToMove);
+// The position a watch board shows, red at the bottom.
+std::string toFen(const WatchBoard& board, bool isRedToMove);
