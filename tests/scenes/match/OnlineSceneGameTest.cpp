@@ -1,0 +1,264 @@
+#include "board/Piece.h"
+#include "bridge/ShortMoveCode.h"
+#include "core/cuti.h"
+#include "popups/GameFinishPopUp.h"
+#include "tests/scenes/match/TableTest.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/PopUpButtons.h"
+#include "tools/perft/Fen.h"
+
+namespace {
+
+// Red to move mates in two: the rook to a8 shuts the general's rank, the other rook ends on rank 9.
+constexpr char kTwoMoveMate[] = "4k4/9/R8/9/9/9/9/9/9/5K2R w";
+
+class TableGame : public TableTest {
+ protected:
+  static Target square(const std::string& name) { return {name[0] - 'a', name[1] - '0'}; }
+  OnlineBoard& board() const { return *table_->getBoard(); }
+
+  // A seated game in the room's form, past its splash, on the given position; the user is red.
+  void startOn(const char* fen, int moveMode) {
+    openTable();
+    seatOpponent(/*movesFirst=*/true, "u2", /*flag=*/true, moveMode);
+    startGame(/*movesFirst=*/true);
+    ASSERT_EQ(setUpFromFen(board(), fen), "");
+    board().unlockBoard();
+    passSplash();
+    host().take();
+  }
+  // The user touches the piece and then the suggestion on the target, as in "a2a8".
+  void tapMove(const std::string& move) {
+    const Target from = square(move), to = square(move.substr(2));
+    Piece* piece = board().getPieceAdGrid(from.col, from.row);
+    ASSERT_TRUE(piece) << "no piece on " << move;
+    tap(*piece->getButton());
+    for (const auto& child : board().getSprite()->children()) {
+      if (child->name() == OnlineBoard::kSuggestSprite &&
+          child->tag() == OnlineBoard::squareTag(to.col, to.row)) {
+        tap(centerOf(*child));
+        return;
+      }
+    }
+    FAIL() << "no suggestion for " << move;
+  }
+  void land() {
+    ASSERT_TRUE(runUntil("the landing", [&] { return !board().getPieceFlying(); }));
+  }
+  // The opponent's move, named in the local frame, sent as the host does in the room's form.
+  void receive(const std::string& move, int index, int moveMode, float myMinutes) {
+    const Target from = square(move), to = square(move.substr(2));
+    const int fromRow = kBoardRows - 1 - from.row, toRow = kBoardRows - 1 - to.row;
+    if (moveMode == MOVE_MODE_SHORT) {
+      TableEvents::onShortMoveReceived(
+          ShortMoveCode::encode({from.col, fromRow, to.col, toRow}, myMinutes), index, false);
+    } else {
+      TableEvents::onMoveReceived(from.col, fromRow, to.col, toRow, index, false);
+    }
+    land();
+  }
+};
+
+class TableGameInEachForm : public TableGame, public testing::WithParamInterface<int> {};
+
+TEST_P(TableGameInEachForm, AWholeGameFromStartToCheckmate) {
+  const int moveMode = GetParam();
+  const char* sent = moveMode == MOVE_MODE_SHORT  ? "writeShortMove"
+                     : moveMode == MOVE_MODE_LITE ? "writeLiteMove"
+                                                  : "writeNewMove";
+  startOn(kTwoMoveMate, moveMode);
+  EXPECT_TRUE(table_->getIsLeftThinking());
+  step(60);
+  EXPECT_LT(table_->getLeftTime(), 59);
+  EXPECT_EQ(table_->getMyMoveLabel()->text(), cuti::timeToString(table_->getLeftTime()));
+  EXPECT_EQ(table_->getOtherMoveLabel()->text(), "1:0");
+
+  // The first move is not acknowledged in time: both clocks freeze under the banner.
+  tapMove("a7a8");
+  const std::vector<std::string> calls = host().take();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front().rfind(sent, 0), 0u) << calls.front();
+  step(179);
+  EXPECT_FALSE(table_->getSlowConnectionShown());
+  step(2);
+  EXPECT_TRUE(table_->getSlowConnectionShown());
+  EXPECT_TRUE(table_->childNamed(TableScene::kCoverBoard));
+  const float frozen = table_->getLeftTime();
+  step(30);
+  EXPECT_EQ(table_->getLeftTime(), frozen);
+  TableEvents::onReconnect();
+  EXPECT_FALSE(table_->getSlowConnectionShown());
+  EXPECT_FALSE(table_->childNamed(TableScene::kCoverBoard));
+
+  // The host could not store it: the move is taken back and played again.
+  TableEvents::onWriteMoveFail();
+  EXPECT_TRUE(board().getPieceAdGrid(0, 7));
+  EXPECT_EQ(board().getMyMoveIndex(), 0);
+  host().take();
+  tapMove("a7a8");
+  land();
+  TableEvents::onWriteMoveComplete();
+  EXPECT_FALSE(table_->getIsLeftThinking());
+  EXPECT_EQ(table_->getMyMoveLabel()->text(), "1:0");
+  step(60);
+  EXPECT_EQ(table_->getOtherMoveLabel()->text(), "0:59");
+
+  receive("e9d9", 2, moveMode, 7.5f);
+  EXPECT_TRUE(table_->getIsLeftThinking());
+  // The user's clocks run again from the full allowance (and, packed, from the time sent).
+  EXPECT_NEAR(table_->getLeftTime(), 60, 0.5f);
+  if (moveMode == MOVE_MODE_SHORT) {
+    EXPECT_NEAR(table_->getMyTotalTime(), 450, 0.5f);
+  }
+  host().take();
+
+  tapMove("i0i9");
+  land();
+  EXPECT_THAT(host().take(), Contains("gameFinish(1, 0)"));
+  EXPECT_TRUE(table_->getIsGameFinished());
+  step(31);
+  EXPECT_TRUE(table_->childNamed<GameFinishPopUp>(TableScene::kFinishPopUp));
+  EXPECT_EQ(table_->getMyScoreLabel()->text(), "1");
+  EXPECT_EQ(table_->getOtherScoreLabel()->text(), "0");
+  EXPECT_EQ(UserModel::getInstance()->getCoin(), 5 - 1 + 2);
+  EXPECT_THAT(host().take(), Contains("writeScore(1f, 0f)"));
+  EXPECT_FALSE(table_->getIsGameStarted());
+  // The clocks stopped with the settlement.
+  const float left = table_->getLeftTime();
+  step(10);
+  EXPECT_EQ(table_->getLeftTime(), left);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoveModes, TableGameInEachForm,
+                         testing::Values(MOVE_MODE_SHORT, MOVE_MODE_LITE, MOVE_MODE_FULL),
+                         [](const testing::TestParamInfo<int>& mode) {
+                           return std::string(mode.param == MOVE_MODE_SHORT  ? "Short"
+                                              : mode.param == MOVE_MODE_LITE ? "Lite"
+                                                                             : "Full");
+                         });
+
+TEST_F(TableGame, TheUserLosesOnTimeAndTheOpponentsTimeOutAsksTheHost) {
+  UserModel::getInstance()->setTimeMode(TIME_8_MIN);
+  startOn(kTwoMoveMate, MOVE_MODE_FULL);
+  table_->setLeftTime(0.5f);
+  step(29);
+  EXPECT_THAT(host().take(), IsEmpty());
+  step(2);
+  EXPECT_THAT(host().take(), Contains("gameFinish(-1, 0)"));
+
+  startOn(kTwoMoveMate, MOVE_MODE_FULL);
+  tapMove("a7a8");
+  land();
+  TableEvents::onWriteMoveComplete();
+  host().take();
+  table_->setOtherTotalTime(0.5f);
+  step(31);
+  EXPECT_THAT(host().take(), ElementsAre("checkMoveExist(2)"));
+  EXPECT_TRUE(table_->getThinkingSpinner()->isVisible());
+  TableEvents::onNoMove();
+  EXPECT_THAT(host().take(),
+              ElementsAre(R"(logEventWithFirebase("no_move_chess_timeout"))", "gameFinish(1, 0)"));
+}
+
+TEST_F(TableGame, TheAlarmSoundsOnceATurnAndIsStoppedByTheAcknowledgement) {
+  const auto stops = [] {
+    int stopped = 0;
+    for (const auto& call : engine::audio().calls()) {
+      stopped += call.command == engine::AudioPlayer::Command::Stop;
+    }
+    return stopped;
+  };
+  startOn(kTwoMoveMate, MOVE_MODE_FULL);
+  table_->setLeftTime(7.02f);
+  step(1);
+  EXPECT_EQ(sounds("clock_sound_7.mp3"), 0);
+  step(1);
+  EXPECT_EQ(sounds("clock_sound_7.mp3"), 1);
+  step(5);
+  EXPECT_EQ(sounds("clock_sound_7.mp3"), 1);
+  tapMove("a7a8");
+  land();
+  TableEvents::onWriteMoveComplete();
+  EXPECT_FALSE(table_->getTimeAleart());
+  EXPECT_EQ(stops(), 1);
+
+  // Lost on time after the alarm: the next game starts with the alarm armed again.
+  startOn(kTwoMoveMate, MOVE_MODE_FULL);
+  table_->setLeftTime(7.02f);
+  ASSERT_TRUE(runUntil("the loss on time", [&] { return table_->getIsGameFinished(); }));
+  step(31);
+  EXPECT_TRUE(table_->getTimeAleart());
+  table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_NEW_GAME);
+  EXPECT_FALSE(table_->getTimeAleart());
+}
+
+TEST_F(TableGame, OnlyTheNextFiveIntMoveIsAppliedAndPackedMovesCannotRaiseTheUsersClock) {
+  startOn(kTwoMoveMate, MOVE_MODE_FULL);
+  tapMove("a7a8");
+  land();
+  TableEvents::onWriteMoveComplete();
+  host().take();
+  TableEvents::onMoveReceived(4, 0, 3, 0, 4, false);
+  EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("chess_move_index_toobig"))"));
+  TableEvents::onMoveReceived(4, 0, 3, 0, 1, false);
+  EXPECT_THAT(host().take(), IsEmpty());
+  EXPECT_TRUE(board().getPieceAdGrid(4, 9));
+
+  startOn(kTwoMoveMate, MOVE_MODE_SHORT);
+  tapMove("a7a8");
+  land();
+  TableEvents::onWriteMoveComplete();
+  const float before = table_->getMyTotalTime();
+  // 2 minutes and 500 thousandths is 150 s, but a time above the user's own count is not taken.
+  const int code = (4 << 28) | (0 << 24) | (3 << 20) | (0 << 16) | (2 << 10) | 500;
+  EXPECT_FLOAT_EQ(ShortMoveCode::decode(code).seconds, 150);
+  TableEvents::onShortMoveReceived(code, 3, false);
+  EXPECT_THAT(host().take(), Contains(R"(logEventWithFirebase("chess_move_index_toobig"))"));
+  TableEvents::onShortMoveReceived(code, 2, false);
+  land();
+  // Taken at once, then counted down while the piece flew.
+  EXPECT_NEAR(table_->getMyTotalTime(), 150, 0.5f);
+  EXPECT_LT(table_->getMyTotalTime(), before);
+}
+
+TEST_F(TableGame, TheOpponentsClockIsSyncedMoreOftenAsItRunsShort) {
+  startOn(kTwoMoveMate, MOVE_MODE_FULL);
+  const struct {
+    float otherTotal;
+    int index;
+    bool syncs;
+  } cases[] = {{250, 16, true}, {250, 30, true}, {250, 14, false}, {250, 18, false},
+               {50, 5, true},   {50, 11, true},  {400, 21, true},  {400, 19, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.otherTotal << " s, ply " << c.index);
+    table_->setOtherTotalTime(c.otherTotal);
+    table_->checkAndSyncTime(c.index);
+    EXPECT_EQ(!host().take().empty(), c.syncs);
+  }
+  TableEvents::onTimeSynced(table_->getMyTotalTime() + 30);
+  const float mine = table_->getMyTotalTime();
+  TableEvents::onTimeSynced(mine - 30);
+  EXPECT_FLOAT_EQ(table_->getMyTotalTime(), mine - 30);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TableGame, TheHostsResultIsShownWithoutBeingReportedBack) {
+  const struct {
+    int result;
+    float mine, other;
+  } cases[] = {{1, 1, 0}, {0, 0.5f, 0.5f}, {2, 0, 1}, {-1, 0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result);
+    startOn(kTwoMoveMate, MOVE_MODE_FULL);
+    TableEvents::onUserWin(c.result);
+    step(31);
+    EXPECT_THAT(host().take(), testing::Not(Contains(HasSubstr("gameFinish"))));
+    EXPECT_EQ(table_->getMyCurrentWin(), c.mine);
+    EXPECT_EQ(table_->getOpponentCurrentWin(), c.other);
+  }
+}
+
+}  // namespace
