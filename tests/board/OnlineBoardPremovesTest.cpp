@@ -78,6 +78,19 @@ TEST_F(Premoves, SquareTouchDuringTheLocalTurnDoesNothing) {
   EXPECT_EQ(premove(), "from c3");
 }
 
+TEST_F(Premoves, LockingTheBoardEndsTheLocalTurnAndKeepsTheMarks) {
+  setUp(kStart);
+  board_->unlockBoard();
+  tap(*pieceOn("b0").getButton());
+  ASSERT_NE(suggestionOn("c2"), nullptr);
+  board_->lockBoard();
+  EXPECT_EQ(suggestionOn("c2"), nullptr);
+  EXPECT_THAT(board_->getAvailableMoves(), IsEmpty());
+  touch({"p:b0", "s:c2"});
+  board_->lockBoard();
+  EXPECT_EQ(premove(), "from b0 to c2");
+}
+
 TEST_F(Premoves, ArmedBeforeTheGameFiresWhenItStartsWithTheLocalPlayerAndLogsNothing) {
   setUp(kStart);
   host().take();
