@@ -150,7 +150,6 @@ void WatchBoardBase<Side>::resetBoard() {
     hand->initBoardOnGameBegin();
     addPieceFromHand(*hand);
   }
-  onSidesTakenIn();
   for (engine::Sprite* mark :
        {lastMoveFromMark_.get(), lastMoveToMark_.get(), selectionMark_.get()})
     mark->setVisible(false);

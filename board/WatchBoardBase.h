@@ -172,7 +172,7 @@ class WatchBoardBase : public Side::DelegateType {
   virtual void onMoveApplied(int, int, int, int) {}
   // A piece has landed on its square and is in the maps; the face-down board turns it over.
   virtual void onLanded(PieceT&, int, int) {}
-  // The sides are set up and on the board.
+  // The sides are set up for the first time and on the board.
   virtual void onSidesTakenIn() {}
   // The column a stored move's digit names on this board.
   virtual int storedColumn(int col) const { return col; }
