@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/GameHistoryRecord.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
@@ -219,6 +220,49 @@ TEST_F(FaceDownWatch, MoveFromAnEmptySquareIsLoggedDroppedAndReported) {
   send("e4e5", 1);
   EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("null_piece_blindwatch"))"));
   EXPECT_THAT(delegate_.take(), ElementsAre("moved(true)"));
+}
+
+// Both players' records of one face-down game, as their live boards stored them: the same game
+// replayed from either side shows the same pieces, half a turn apart, with the same identities.
+TEST_F(FaceDownWatch, BothPlayersRecordsOfAGameReplayToOnePositionHalfATurnApart) {
+  constexpr char kRedLayout[] = "602065641125646";
+  constexpr char kGreenLayout[] = "625445201106666";
+  const struct {
+    PIECE_COLOR color;
+    const char* moves;
+  } records[] = {{RED, "030406058384"}, {GREEN, "060503048685"}};
+  std::vector<std::string> shown;
+  for (const auto& record : records) {
+    SCOPED_TRACE(record.color == RED ? "red's record" : "green's record");
+    setUp(record.color == RED, record.color);
+    board_->parseMoveList(record.moves);
+    board_->setHistoryResult(RESULT_DRAW);
+    const bool isRed = record.color == RED;
+    board_->updateMyOpenValues(isRed ? kRedLayout : kGreenLayout);
+    board_->updateGreenOpenValues(isRed ? kGreenLayout : kRedLayout);
+    board_->watchGame();
+    ASSERT_TRUE(runUntil(
+        "the end", [&] { return !board_->getIsWatching(); }, 1000));
+    std::string cells;
+    for (int at = 0; at < kBoardRows * kBoardColumns; ++at) {
+      // Red's view square by square; green's from the opposite corner.
+      const int square = isRed ? at : kBoardRows * kBoardColumns - 1 - at;
+      const BlindPiece* piece =
+          board_->getPieceAdGrid(square % kBoardColumns, square / kBoardColumns);
+      cells += piece ? std::to_string(piece->getUniqueType()) + (piece->getIsOpened() ? "+ " : "- ")
+                     : ". ";
+    }
+    shown.push_back(cells);
+    engine::scenes().pop();
+    step();
+  }
+  EXPECT_EQ(shown[0], shown[1]);
+  setUp();
+  board_->updateMyOpenValues(kRedLayout);
+  board_->parseMoveList("0304");
+  board_->watchGame();
+  ASSERT_TRUE(runUntil("the end", [&] { return !board_->getIsWatching(); }));
+  EXPECT_EQ(pieceOn("a4")->getType(), HORSE) << "the live boards showed a horse";
 }
 
 }  // namespace
