@@ -185,6 +185,19 @@ TEST_F(Replay, PauseLetsTheFlightLandAndResumingStartsTheNextStepAtOnce) {
   EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("resume_watching_game"))"));
 }
 
+TEST_F(Replay, PauseDuringTheWaitCancelsTheNextStep) {
+  setUp();
+  board_->parseMoveList("72427967");
+  board_->watchGame();
+  ASSERT_TRUE(runUntil("the wait after the first landing",
+                       [&] { return board_->getWatchMoved() == 1 && !board_->getPieceFlying(); }));
+  step(10);
+  board_->pauseReplay();
+  step(120);
+  EXPECT_EQ(board_->getWatchMoved(), 1);
+  EXPECT_FALSE(board_->getIsWatching());
+}
+
 TEST_F(Replay, EndsWithTheStoredResultWhicheverColourThePlayerHad) {
   const struct {
     GAME_RESULT result;
