@@ -838,7 +838,7 @@ void LiveTable<Board>::onPlayerWin(const std::string& result, const std::string&
 }
 
 template <class Board>
-void LiveTable<Board>::onGameFinish(const std::string& result, const std::string& detail) {
+void LiveTable<Board>::onGameFinish(const std::string& result, const std::string& /*detail*/) {
   detachAllNamed(kOpponentProfile);
   detachAllNamed(kMyProfile);
   if (board_) board_->lockBoard();
@@ -874,7 +874,6 @@ void LiveTable<Board>::onGameFinish(const std::string& result, const std::string
     pluginHelper_->logFireBaseEvent(eventNames().autoStartMatch);
   }
   pluginHelper_->showAdmobInterstitial();
-  (void)detail;
 }
 
 template <class Board>

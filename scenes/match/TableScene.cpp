@@ -373,7 +373,7 @@ void TableScene::prepareChatLabel(const std::string& line) {
     chatLabel_->stopActions();
     chatLabel_->setOpacity(255);
     chatLabel_->setText(line);
-    removeAllNamed(*uiLayer_, kChatFrame);
+    uiLayer_->detachAllNamed(kChatFrame);
     return;
   }
   chatLabel_ = engine::Label::create(line, kPlainFont, 70);
@@ -719,10 +719,6 @@ void TableScene::listenToRendererRecreation() {
   // The table holds the subscription and drops it when it leaves the screen.
   rendererListener_ = engine::events().subscribe(engine::kRendererRecreatedEvent, 100,
                                                  [this] { scheduleDeferredNameLabelRebuild(); });
-}
-
-void TableScene::removeAllNamed(engine::Node& parent, const std::string& name) {
-  parent.detachAllNamed(name);
 }
 
 void TableScene::playEffect(const char* file) const {

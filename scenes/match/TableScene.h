@@ -271,8 +271,6 @@ class TableScene : public engine::ColorLayer,
 
   // Runs the renderer-recreated listener while the table is on the screen.
   void listenToRendererRecreation();
-  // The nodes of one name, all of them.
-  void removeAllNamed(engine::Node& parent, const std::string& name);
   // The user's own avatar picture over the avatar button.
   void placeMyAvatar(engine::Sprite& picture);
   // A "+n" or "-n" under the user's panel, beside a spinning coin.

@@ -219,4 +219,82 @@ TEST_F(TableScreen, TheAccountUpdateRenamesTheUserAtTheTable) {
   EXPECT_TRUE(UserModel::getInstance()->getSocialLogin());
 }
 
+TEST_F(TableScreen, TheAvatarsOpenAndCloseTheCardsAndStepTheStartButtonBack) {
+  openTable();
+  seatOpponent(true, "u2", /*flag=*/true);
+  step();
+  host().take();
+  tap(*table_->getMyAvatarButton());
+  EXPECT_TRUE(table_->childNamed(TableScene::kMyProfile));
+  EXPECT_FALSE(table_->childNamed(TableScene::kStartButton)->isVisible());
+  tap(*table_->getMyAvatarButton());
+  EXPECT_FALSE(table_->childNamed(TableScene::kMyProfile));
+  EXPECT_TRUE(table_->childNamed(TableScene::kStartButton)->isVisible());
+
+  tap(*table_->getOtherAvatarButton());
+  EXPECT_TRUE(table_->childNamed(TableScene::kOpponentProfile));
+  // A closing card reports to the table, which shows the start button again.
+  table_->detachAllNamed(TableScene::kOpponentProfile);
+  table_->onPopUpClose(POPUP_TYPE_PROFILE, BUTTON_NONE);
+  EXPECT_TRUE(table_->childNamed(TableScene::kStartButton)->isVisible());
+  EXPECT_THAT(host().take(), testing::IsSupersetOf({R"(logEventWithFirebase("LeftAva_Hit"))",
+                                                    R"(logEventWithFirebase("RightAva_Hit"))"}));
+
+  // The opponent's downloaded picture covers the avatar button and joins the top panel.
+  engine::Sprite* picture = engine::Sprite::create("human_icon.png");
+  table_->onSpriteDownloaded(picture);
+  EXPECT_EQ(table_->getUiLayer()->childNamed(TableScene::kOtherAvatar), picture);
+  EXPECT_EQ(table_->getOtherAvatarButton()->opacity(), 0);
+  EXPECT_EQ(table_->getControlNodes().back().get(), picture);
+  TableEvents::onOpponentLeaveRoom();
+  EXPECT_FALSE(table_->getUiLayer()->childNamed(TableScene::kOtherAvatar));
+  EXPECT_EQ(table_->getOtherAvatarButton()->opacity(), 255);
+}
+
+TEST_F(TableScreen, TheEyeCoversTheFinalBoardAndOffersPlayAgainAndHome) {
+  openTable();
+  seatOpponent(true, "u2", /*flag=*/true);
+  startGame();
+  passSplash();
+  table_->getBoard()->surrender();
+  step(31);
+  host().take();
+  table_->onEyeBtn();
+  EXPECT_FALSE(table_->childNamed(TableScene::kFinishPopUp));
+  EXPECT_TRUE(table_->childNamed(TableScene::kCoverBoard));
+  ASSERT_TRUE(pressButton(*table_, "home_btn.png"));
+  EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("eye_btn"))", "leaveRoom()"));
+  step();
+  EXPECT_TRUE(menuRuns());
+
+  // After the user pressed start for the next game, no small buttons.
+  openTable();
+  seatOpponent(true, "u2", /*flag=*/true);
+  startGame();
+  passSplash();
+  table_->getBoard()->surrender();
+  step(31);
+  table_->setIStarted(true);
+  table_->onEyeBtn();
+  EXPECT_FALSE(table_->getUiLayer()->childNamed(TableScene::kControlButton));
+}
+
+TEST_F(TableScreen, TheRendererListenerLivesWhileTheTableIsOnTheScreen) {
+  openTable();
+  seatOpponent(true, "u2", /*flag=*/true);
+  step();
+  table_->getOtherNameLabel()->setText("stale");
+  engine::events().announce(engine::kRendererRecreatedEvent);
+  step(2);
+  EXPECT_EQ(table_->getOtherNameLabel()->text(), "Bob");
+
+  const engine::Retained<OnlineScene> left(table_);
+  show(MenuScene::createScene());
+  step();
+  left->getOtherNameLabel()->setText("stale");
+  engine::events().announce(engine::kRendererRecreatedEvent);
+  step(30);
+  EXPECT_EQ(left->getOtherNameLabel()->text(), "stale");
+}
+
 }  // namespace
