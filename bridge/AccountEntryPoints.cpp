@@ -2,6 +2,7 @@
 #include "bridge/EntryPoint.h"
 #include "bridge/SignInAnswer.h"
 #include "popups/ChangeNamePopUp.h"
+#include "scenes/lobby/AccountScreenEvents.h"
 #include "scenes/match/TableEvents.h"
 
 HOST_ENTRY_POINT(void, onCheckUIDSuccess)
@@ -44,3 +45,31 @@ HOST_ENTRY_POINT(void, syncMyProfile)
 
 // The host reports its social sign-in here too; the answer that matters is updateUserAccount.
 HOST_ENTRY_POINT(void, onFacebookSignIn)(JNIEnv*, jclass) {}
+
+HOST_ENTRY_POINT(void, onLoginRequestRcv)(JNIEnv* env, jclass, jstring device) {
+  guardEntryPoint("onLoginRequestRcv",
+                  [&] { AccountScreenEvents::onLoginRequestRcv(jstring2string(env, device)); });
+}
+
+HOST_ENTRY_POINT(void, onLoginRequestAnswerRcv)(JNIEnv* env, jclass, jint approved, jstring uid) {
+  guardEntryPoint("onLoginRequestAnswerRcv", [&] {
+    AccountScreenEvents::onLoginRequestAnswerRcv(approved, jstring2string(env, uid));
+  });
+}
+
+HOST_ENTRY_POINT(void, onUserIDNotFound)(JNIEnv*, jclass) {
+  guardEntryPoint("onUserIDNotFound", [] { AccountScreenEvents::onUserIDNotFound(); });
+}
+
+HOST_ENTRY_POINT(void, onNewDeviceInfoSent)(JNIEnv*, jclass) {
+  guardEntryPoint("onNewDeviceInfoSent", [] { AccountScreenEvents::onNewDeviceInfoSent(); });
+}
+
+HOST_ENTRY_POINT(void, didApprovedLoginRequest)(JNIEnv*, jclass) {
+  guardEntryPoint("didApprovedLoginRequest",
+                  [] { AccountScreenEvents::didApprovedLoginRequest(); });
+}
+
+HOST_ENTRY_POINT(void, onAccountDeleted)(JNIEnv*, jclass) {
+  guardEntryPoint("onAccountDeleted", [] { AccountScreenEvents::onAccountDeleted(); });
+}

@@ -39,6 +39,8 @@ void UserDataController::saveUserGame(const UserModel& model) {
   engine::store().set(UserSaveData::kStoreKey, UserSaveData::write(model));
 }
 
+void UserDataController::clearUserData() { engine::store().set(UserSaveData::kStoreKey, ""); }
+
 void UserDataController::saveGameHistory(const MoveList& moves, GAME_RESULT result,
                                          const std::string& opponentName, int color) {
   games_.append(recordOfToday(moves, result, opponentName, color).toLine());

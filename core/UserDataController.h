@@ -23,6 +23,9 @@ class UserDataController : public Singleton<UserDataController> {
   void loadUserLastGame(UserModel& model) const;
   void parseUserData(UserModel& model, const std::string& document) const;
   void saveUserGame(const UserModel& model);
+  // Forgets the settings document in one write, so that the next load is a fresh install's. The
+  // lists of finished games stay.
+  void clearUserData();
 
   // Normal games: GameHistoryRecord lines, listed oldest first and indexed from the newest.
   void saveGameHistory(const MoveList& moves, GAME_RESULT result, const std::string& opponentName,

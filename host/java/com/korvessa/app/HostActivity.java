@@ -43,6 +43,21 @@ public final class HostActivity {
   /** Non-zero when the new name was accepted. */
   static native void onNameRequestSubmitted(int ok);
 
+  // Device change and account deletion
+
+  static native void onLoginRequestRcv(String device);
+
+  /** Non-zero when the old device approved; then the id of the account that moves here. */
+  static native void onLoginRequestAnswerRcv(int approved, String userId);
+
+  static native void onUserIDNotFound();
+
+  static native void onNewDeviceInfoSent();
+
+  static native void didApprovedLoginRequest();
+
+  static native void onAccountDeleted();
+
   // The calls that do something here
 
   public static void startLoginIn(String userId, boolean isDailyGift) {
