@@ -23,8 +23,8 @@ SQLiteHelper::~SQLiteHelper() { closeDatabase(); }
 void SQLiteHelper::openDatabase(const std::string& name) {
   closeDatabase();
   const std::string path = engine::files().writableFolder() + name;
-  // If this fails it is logged, and the copy of an earlier run serves.
-  engine::files().write(path, engine::files().read(name));
+  // Without the asset, or when the copy fails, the copy of an earlier run serves.
+  if (const auto database = engine::files().read(name)) engine::files().write(path, *database);
   if (const int result = sqlite3_open(path.c_str(), &database_); result != SQLITE_OK) {
     engine::log(kLogTag, "cannot open " + path + ": " + sqlite3_errstr(result));
     closeDatabase();

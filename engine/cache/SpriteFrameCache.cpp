@@ -28,7 +28,8 @@ std::optional<std::map<std::string, SpriteFrame>> parseSheet(const std::string& 
 }  // namespace
 
 bool SpriteFrameCache::addSheet(const std::string& file) {
-  auto frames = parseSheet(files().read(file));
+  const auto text = files().read(file);
+  auto frames = text ? parseSheet(*text) : std::nullopt;
   if (!frames) {
     log("frames", "cannot load sheet " + file);
     return false;

@@ -8,7 +8,8 @@ namespace engine {
 
 std::shared_ptr<const Texture> TextureCache::load(const std::string& name) {
   if (const auto cached = textures_.find(name); cached != textures_.end()) return cached->second;
-  auto image = Image::decode(files().read(name));
+  const auto bytes = files().read(name);
+  auto image = bytes ? Image::decode(*bytes) : std::nullopt;
   if (!image) {
     log("textures", "cannot load picture " + name);
     return nullptr;

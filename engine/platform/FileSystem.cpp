@@ -44,14 +44,18 @@ std::optional<std::string> FileSystem::locate(const std::string& name) const {
   return isFile(path) ? std::optional(path) : std::nullopt;
 }
 
-std::string FileSystem::read(const std::string& name) const {
+std::optional<std::string> FileSystem::read(const std::string& name) const {
   std::ifstream file(locate(name).value_or(""), std::ios::binary);
   if (!file) {
     log(kLogTag, "missing file " + name);
-    return {};
+    return std::nullopt;
   }
   std::ostringstream bytes;
-  bytes << file.rdbuf();
+  // An empty file sets the stream's fail bit without being an error.
+  if (file.peek() != std::ifstream::traits_type::eof() && !(bytes << file.rdbuf())) {
+    log(kLogTag, "cannot read file " + name);
+    return std::nullopt;
+  }
   return bytes.str();
 }
 

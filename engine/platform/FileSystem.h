@@ -19,8 +19,8 @@ class FileSystem {
 
   std::optional<std::string> locate(const std::string& name) const;
   bool exists(const std::string& name) const { return locate(name).has_value(); }
-  // No bytes, and a log line, when the file is missing.
-  std::string read(const std::string& name) const;
+  // Nothing, and a log line, when the file is missing or unreadable; an empty file gives "".
+  std::optional<std::string> read(const std::string& name) const;
 
   // Replaces the file as a whole or, on failure, not at all.
   bool write(const std::string& path, std::string_view bytes) const;

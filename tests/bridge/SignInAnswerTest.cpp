@@ -52,7 +52,7 @@ TEST_F(SignIn, SwitchesToVietnameseOnlyOnAFreshInstallWithFlagOne) {
 TEST_F(SignIn, FetchesTheAvatarOnceAndOnlyFromARealAddress) {
   model().setCountryCode("VN");
   const std::string request = "http://p/me?height=200&width=200";
-  server().serve(request, {200, engine::files().read("rose.png")});
+  server().serve(request, {200, engine::files().read("rose.png").value()});
   for (const char* address : {"http://p/m", "http://p/me", "http://p/me"}) {
     answer_.photoUrl = address;
     answer();

@@ -30,6 +30,16 @@ TEST_F(TextDatabase, ChangingBackToEnglishTakesTheFirstKeyWithThatText) {
   EXPECT_EQ(texts->changeLanguage("b", LANGUAGE_ENGLISH), "");
 }
 
+TEST_F(TextDatabase, MissingAssetLeavesTheCopyOfAnEarlierRun) {
+  const std::string copy = engine::files().writableFolder() + "earlier.db";
+  ASSERT_TRUE(engine::files().write(copy, engine::files().read("tessary.db").value()));
+  SQLiteHelper* texts = SQLiteHelper::getInstance();
+  texts->openDatabase("earlier.db");
+  texts->getLanguageData();
+  EXPECT_EQ(texts->getText("History"), "Lịch Sử");
+  EXPECT_EQ(engine::files().read(copy), engine::files().read("tessary.db"));
+}
+
 TEST_F(TextDatabase, MissingAssetLeavesTheLoadedTexts) {
   UserModel::getInstance()->loadLanguage();
   SQLiteHelper* texts = SQLiteHelper::getInstance();

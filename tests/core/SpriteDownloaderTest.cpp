@@ -15,7 +15,7 @@ struct Spectator : DownloadDelegate {
 class Downloads : public EngineTest {
  protected:
   engine::Size download(DownloadDelegate& receiver, const std::string& picture) {
-    server().serve("https://photos/" + picture, {200, engine::files().read(picture)});
+    server().serve("https://photos/" + picture, {200, engine::files().read(picture).value()});
     downloader_.setDelegate(&receiver);
     downloader_.loadImage("https://photos/" + picture);
     return engine::textures().load(picture)->size();
@@ -57,7 +57,7 @@ TEST_F(Downloads, AnswerForADeadReceiverIsDropped) {
 }
 
 TEST_F(Downloads, FailedAvatarReleasesTheLoadingScreenAndOnlyGarbageIsAnEvent) {
-  const std::string picture = engine::files().read("rose.png");
+  const std::string picture = engine::files().read("rose.png").value();
   const struct {
     int status;
     std::string body;

@@ -36,12 +36,13 @@ TEST_F(DesktopRun, SavesEachScreenOnceSettledAndOnceMoreAtTheEnd) {
 
   for (const char* file : {"01-LoadingScene.png", "02-MenuScene.png", "03-MenuScene.png"}) {
     SCOPED_TRACE(file);
-    const auto picture = engine::Image::decode(engine::files().read(folder + file));
+    const auto picture = engine::Image::decode(engine::files().read(folder + file).value());
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 1440) << "the design's width, one pixel a unit";
     EXPECT_EQ(picture->height, 3120);
   }
-  const auto loading = engine::Image::decode(engine::files().read(folder + "01-LoadingScene.png"));
+  const auto loading =
+      engine::Image::decode(engine::files().read(folder + "01-LoadingScene.png").value());
   EXPECT_EQ(engine::colorAt(*loading, {5, 5}), (engine::Color{156, 204, 201}));
 }
 

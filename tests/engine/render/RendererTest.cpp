@@ -298,7 +298,7 @@ TEST_F(Drawing, ScreenshotSavesTheRunningSceneAsAPng) {
   const std::string path = files().writableFolder() + "shot.png";
 
   ASSERT_TRUE(screenshot(path));
-  const auto saved = Image::decode(files().read(path));
+  const auto saved = Image::decode(files().read(path).value());
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->width, 1440);
   EXPECT_EQ(saved->height, 2560);
