@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
+
+#include "engine/platform/Log.h"
 
 namespace {
 
@@ -15,23 +18,36 @@ std::string takeField(std::string_view& rest, std::ptrdiff_t skipped = 0) {
   return field;
 }
 
-// Takes a one-digit field and its comma.
-int takeDigit(std::string_view& rest) {
+// Takes a one-digit field and its comma. A missing field reads as 0; a digit that is none of the
+// enum's values reads as 0 too, and its field's name is added to `refused`.
+template <class Enum>
+Enum takeValue(std::string_view& rest, std::initializer_list<Enum> values, const char* field,
+               std::string& refused) {
   const char digit = rest.empty() ? '0' : rest.front();
   rest.remove_prefix(std::min<std::size_t>(2, rest.size()));
-  return digit >= '0' && digit <= '9' ? digit - '0' : 0;
+  for (const Enum value : values) {
+    if (digit == '0' + value) return value;
+  }
+  refused += std::string(refused.empty() ? "" : ", ") + field + " '" + digit + "'";
+  return static_cast<Enum>(0);
 }
 
 }  // namespace
 
-GameHistoryRecord GameHistoryRecord::parse(std::string_view line) {
+GameHistoryRecord GameHistoryRecord::parse(std::string_view line, HISTORY_MODE list) {
   GameHistoryRecord record;
-  record.result = static_cast<GAME_RESULT>(takeDigit(line));
+  std::string refused;
+  record.result = takeValue(line, {RESULT_DRAW, RESULT_WIN, RESULT_LOSS}, "result", refused);
   record.date = takeField(line);
-  record.gameMode = static_cast<GAME_MODE>(takeDigit(line));
-  record.color = static_cast<PIECE_COLOR>(takeDigit(line));
+  record.gameMode = takeValue(line,
+                              {MODE_COMPUTER, MODE_TWO_PLAYERS, MODE_CHESS, MODE_BLIND_CHESS,
+                               MODE_WATCH, MODE_FOLLOWING, MODE_PRIVATE_ROOM, MODE_LEADERBOARD},
+                              "game mode", refused);
+  record.color = takeValue(line, {GREEN, RED}, "colour", refused);
+  if (!refused.empty())
+    engine::log("history", "stored game with unknown " + refused + "; read as 0");
 
-  const bool isFaceDown = record.gameMode == MODE_BLIND_CHESS;
+  const bool isFaceDown = list == HISTORY_BLIND_CHESS;
   const int fieldsAfterName = isFaceDown ? 3 : 1;
   record.opponentName =
       takeField(line, std::count(line.begin(), line.end(), ',') - fieldsAfterName);

@@ -16,7 +16,7 @@ class GameHistory : public EngineTest {
   static std::string opponents() {
     std::string names;
     for (const auto& line : data().getGameHistory()) {
-      names += GameHistoryRecord::parse(line).opponentName;
+      names += GameHistoryRecord::parse(line, HISTORY_CHESS).opponentName;
     }
     return names;
   }
@@ -90,14 +90,14 @@ TEST_F(GameHistory, NameWithCommasSurvivesInBothVariants) {
     SCOPED_TRACE(name);
     UserModel::getInstance()->setGameMode(MODE_CHESS);
     save(name);
-    const auto normal = GameHistoryRecord::parse(data().getGameHistory().back());
+    const auto normal = GameHistoryRecord::parse(data().getGameHistory().back(), HISTORY_CHESS);
     EXPECT_EQ(normal.opponentName, name);
     EXPECT_EQ(normal.moves, "72421022");
 
     UserModel::getInstance()->setGameMode(MODE_BLIND_CHESS);
     data().saveBlindGameHistory(kOpening, "red", "green", RESULT_LOSS, name, GREEN);
     const std::string line = data().getBlindGameHistory().back();
-    const auto blind = GameHistoryRecord::parse(line);
+    const auto blind = GameHistoryRecord::parse(line, HISTORY_BLIND_CHESS);
     EXPECT_EQ(blind.opponentName, name);
     EXPECT_EQ(blind.layouts.value().red, "red");
     EXPECT_EQ(blind.toLine(), line);
@@ -105,12 +105,58 @@ TEST_F(GameHistory, NameWithCommasSurvivesInBothVariants) {
 }
 
 TEST(GameHistoryLine, ShortLineIsReadAsFarAsItGoes) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"", "0,,0,0,,"},
-      {"1,,2,0,Bob,7062", "1,,2,0,Bob,7062"},
-      {"x,d,2,1,7062", "0,d,2,1,,7062"},
-      {"2,d,5,1,Bob,7062,r", "2,d,5,1,Bob,7062,,r"}};
-  for (const auto& [line, read] : cases) EXPECT_EQ(GameHistoryRecord::parse(line).toLine(), read);
+  const struct {
+    const char* line;
+    HISTORY_MODE list;
+    const char* read;
+  } cases[] = {{"", HISTORY_CHESS, "0,,0,0,,"},
+               {"1,,2,0,Bob,7062", HISTORY_CHESS, "1,,2,0,Bob,7062"},
+               {"2,d,5,1,Bob,7062,r", HISTORY_BLIND_CHESS, "2,d,5,1,Bob,7062,,r"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(GameHistoryRecord::parse(c.line, c.list).toLine(), c.read);
+  }
+}
+
+// The list decides, since a record takes the user model's mode when it is stored.
+TEST(GameHistoryLine, FaceDownListReadsLayoutsWhateverTheModeField) {
+  const auto record =
+      GameHistoryRecord::parse("1,5/3/2024,2,1,Bob,7062,red,green", HISTORY_BLIND_CHESS);
+  EXPECT_EQ(record.opponentName, "Bob");
+  EXPECT_EQ(record.moves, "7062");
+  ASSERT_TRUE(record.layouts);
+  EXPECT_EQ(record.layouts->green, "green");
+
+  const auto normal = GameHistoryRecord::parse("1,5/3/2024,5,1,Bob,7062", HISTORY_CHESS);
+  EXPECT_EQ(normal.opponentName, "Bob");
+  EXPECT_FALSE(normal.layouts);
+}
+
+class GameHistoryFields : public EngineTest {};
+
+TEST_F(GameHistoryFields, ValueOutsideItsEnumReadsAsZeroWithALogLine) {
+  const struct {
+    const char* line;
+    const char* read;
+    const char* logged;
+  } cases[] = {
+      {"2,d,9,0,Bob,70", "2,d,9,0,Bob,70", nullptr},
+      {"3,d,2,1,Bob,70", "0,d,2,1,Bob,70", "result '3'"},
+      {"x,d,2,1,Bob,70", "0,d,2,1,Bob,70", "result 'x'"},
+      {"1,d,3,1,Bob,70", "1,d,0,1,Bob,70", "game mode '3'"},
+      {"1,d,4,2,Bob,70", "1,d,0,0,Bob,70", "game mode '4', colour '2'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::size_t linesBefore = logLines().size();
+    EXPECT_EQ(GameHistoryRecord::parse(c.line, HISTORY_CHESS).toLine(), c.read);
+    if (c.logged) {
+      ASSERT_EQ(logLines().size(), linesBefore + 1);
+      EXPECT_THAT(logLines().back(), HasSubstr(c.logged));
+    } else {
+      EXPECT_EQ(logLines().size(), linesBefore);
+    }
+  }
 }
 
 }  // namespace
