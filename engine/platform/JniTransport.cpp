@@ -4,9 +4,22 @@
 #include <vector>
 
 #include "engine/platform/JavaText.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
+
+// The result types that a HostValue can carry back.
+enum class ResultType { Void, Int, Text, Other };
+
+ResultType resultTypeOf(const std::string& signature) {
+  const std::string::size_type close = signature.find(')');
+  const std::string result = close == std::string::npos ? "" : signature.substr(close + 1);
+  if (result == "V") return ResultType::Void;
+  if (result == "I") return ResultType::Int;
+  if (result == "Ljava/lang/String;") return ResultType::Text;
+  return ResultType::Other;
+}
 
 jvalue toJava(JNIEnv* env, const HostValue& value) {
   jvalue java{};
@@ -18,7 +31,7 @@ jvalue toJava(JNIEnv* env, const HostValue& value) {
 }
 
 // Stops at the first step that raises an exception and leaves it pending.
-HostValue invoke(JNIEnv* env, const HostCall& call) {
+HostValue invoke(JNIEnv* env, const HostCall& call, ResultType resultType) {
   const jclass type = env->FindClass(call.classPath.c_str());
   if (!type) return {};
   const jmethodID method =
@@ -31,29 +44,38 @@ HostValue invoke(JNIEnv* env, const HostCall& call) {
     if (env->ExceptionCheck()) return {};
   }
 
-  switch (call.signature.back()) {
-    case 'V':
+  switch (resultType) {
+    case ResultType::Void:
       env->CallStaticVoidMethodA(type, method, arguments.data());
       return {};
-    case 'I':
+    case ResultType::Int:
       return int{env->CallStaticIntMethodA(type, method, arguments.data())};
-    default:
+    case ResultType::Text: {
       const jobject text = env->CallStaticObjectMethodA(type, method, arguments.data());
       if (env->ExceptionCheck()) return {};
       return textFromJava(env, static_cast<jstring>(text));
+    }
+    case ResultType::Other:
+      break;
   }
+  return {};
 }
 
 }  // namespace
 
 std::optional<HostValue> JniTransport::send(const HostCall& call) {
+  const ResultType resultType = resultTypeOf(call.signature);
+  if (resultType == ResultType::Other) {
+    log("host", call.method + ": no host call gives back " + call.signature + "; not called");
+    return std::nullopt;
+  }
   JNIEnv* env = nullptr;
   if (vm_.GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return std::nullopt;
 
   HostValue result;
   // Room for the arguments, the class and the result.
   if (env->PushLocalFrame(static_cast<jint>(call.arguments.size()) + 2) == JNI_OK) {
-    result = invoke(env, call);
+    result = invoke(env, call, resultType);
     env->PopLocalFrame(nullptr);
   }
   if (!env->ExceptionCheck()) return result;

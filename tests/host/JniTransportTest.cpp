@@ -1,5 +1,9 @@
 #include "engine/platform/JniTransport.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "bridge/PluginHelper.h"
 #include "core/UserModel.h"
 #include "tests/host/JvmTest.h"
@@ -31,6 +35,36 @@ TEST_F(JniCalls, MissOrExceptionIsLoggedAndLeavesTheVmUsable) {
   EXPECT_EQ(engine::host().askInt("Probe", "fail"), 0);
   EXPECT_EQ(logLines_.size(), 4u);
   EXPECT_EQ(engine::host().askInt("Probe", "twice", {2}), 4);
+}
+
+// Any other result would be taken for a text, which the VM's checks call a fault.
+TEST_F(JniCalls, OnlyVoidIntAndTextResultsAreCalled) {
+  JavaVM* vm = nullptr;
+  jsize count = 0;
+  ASSERT_EQ(JNI_GetCreatedJavaVMs(&vm, 1, &count), JNI_OK);
+  engine::JniTransport transport(*vm);
+  const struct {
+    const char* method;
+    const char* signature;
+    std::optional<engine::HostValue> result;
+  } cases[] = {
+      {"twice", "(I)I", engine::HostValue(8)},
+      {"nothing", "()Ljava/lang/String;", engine::HostValue(std::string())},
+      {"yes", "()Z", std::nullopt},
+      {"big", "()J", std::nullopt},
+      {"nothing", "()Ljava/lang/Object;", std::nullopt},
+      {"twice", "(I)", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.signature);
+    const std::vector<engine::HostValue> arguments = c.signature[1] == 'I'
+                                                         ? std::vector<engine::HostValue>{4}
+                                                         : std::vector<engine::HostValue>{};
+    EXPECT_EQ(transport.send({"Probe", c.method, c.signature, arguments}), c.result);
+  }
+  EXPECT_THAT(logLines_, testing::ElementsAre(testing::HasSubstr("()Z"), testing::HasSubstr("()J"),
+                                              testing::HasSubstr("()Ljava/lang/Object;"),
+                                              testing::HasSubstr("(I)")));
 }
 
 TEST_F(JniCalls, DesktopActivityHasEveryMethodTheGameCalls) {

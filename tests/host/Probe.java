@@ -18,6 +18,14 @@ public final class Probe {
     return 2 * number;
   }
 
+  public static boolean yes() {
+    return true;
+  }
+
+  public static long big() {
+    return 1L << 40;
+  }
+
   public static String nothing() {
     return null;
   }
