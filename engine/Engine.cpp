@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <cassert>
+#include <mutex>
 #include <utility>
 
 #include "engine/Application.h"
@@ -14,6 +15,7 @@ struct Root {
   explicit Root(EngineSetup given) : setup(std::move(given)) {}
 
   EngineSetup setup;
+  std::mutex logMutex;
   ReleasePool releasePool;
   Scheduler scheduler;
   ActionRunner actionRunner;
@@ -93,7 +95,6 @@ HostBridge& host() { return root().host; }
 HttpClient& http() { return root().http; }
 InputRouter& input() { return root().input; }
 KeyValueStore& store() { return root().store; }
-const LogSink& logSink() { return root().setup.logSink; }
 RandomDevice& randomDevice() { return *root().setup.random; }
 ReleasePool& releasePool() { return root().releasePool; }
 Renderer& renderer() { return root().renderer; }
@@ -101,5 +102,11 @@ SceneStack& scenes() { return root().scenes; }
 Scheduler& scheduler() { return root().scheduler; }
 SpriteFrameCache& spriteFrames() { return root().spriteFrames; }
 TextureCache& textures() { return root().textures; }
+
+void writeToLogSink(const std::string& tag, const std::string& text) {
+  Root& engine = root();
+  const std::lock_guard<std::mutex> lock(engine.logMutex);
+  engine.setup.logSink(tag, text);
+}
 
 }  // namespace engine

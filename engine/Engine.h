@@ -63,7 +63,6 @@ HostBridge& host();
 HttpClient& http();
 InputRouter& input();
 KeyValueStore& store();
-const LogSink& logSink();
 RandomDevice& randomDevice();
 ReleasePool& releasePool();
 Renderer& renderer();
@@ -71,5 +70,8 @@ SceneStack& scenes();
 Scheduler& scheduler();
 SpriteFrameCache& spriteFrames();
 TextureCache& textures();
+
+// Hands one line to the setup's sink. Lines from several threads reach it one at a time.
+void writeToLogSink(const std::string& tag, const std::string& text);
 
 }  // namespace engine

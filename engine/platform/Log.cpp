@@ -8,7 +8,7 @@ namespace engine {
 
 void log(const std::string& tag, const std::string& text) {
   if (isStarted()) {
-    logSink()(tag, text);
+    writeToLogSink(tag, text);
   } else {
     writeToStandardError(tag, text);
   }

@@ -14,7 +14,7 @@ class DesktopRun : public JvmTest {
         engine::host().askText("com/korvessa/app/DesktopHost", "run",
                                {std::string(GAME_LIBRARY), session_.setup().assetRoot, folder,
                                 folder + "server", false, screenshots});
-    EXPECT_THAT(logLines_, testing::IsEmpty());
+    EXPECT_THAT(logLines(), testing::IsEmpty());
     return failure;
   }
 };

@@ -25,7 +25,7 @@ TEST_F(JniCalls, CarryEveryTypeAndRealUtf8BothWays) {
 
   engine::host().call("Probe", "take", {0, 0.0f, false, std::string("\xFF")});
   EXPECT_EQ(engine::host().askText("Probe", "seen"), "0 0.0 false \uFFFD 1");
-  EXPECT_THAT(logLines_, testing::IsEmpty());
+  EXPECT_THAT(logLines(), testing::IsEmpty());
 }
 
 TEST_F(JniCalls, MissOrExceptionIsLoggedAndLeavesTheVmUsable) {
@@ -33,7 +33,7 @@ TEST_F(JniCalls, MissOrExceptionIsLoggedAndLeavesTheVmUsable) {
   EXPECT_EQ(engine::host().askInt("Probe", "noSuchMethod"), 0);
   EXPECT_EQ(engine::host().askInt("Probe", "twice", {true}), 0);
   EXPECT_EQ(engine::host().askInt("Probe", "fail"), 0);
-  EXPECT_EQ(logLines_.size(), 4u);
+  EXPECT_EQ(logLines().size(), 4u);
   EXPECT_EQ(engine::host().askInt("Probe", "twice", {2}), 4);
 }
 
@@ -62,15 +62,15 @@ TEST_F(JniCalls, OnlyVoidIntAndTextResultsAreCalled) {
                                                          : std::vector<engine::HostValue>{};
     EXPECT_EQ(transport.send({"Probe", c.method, c.signature, arguments}), c.result);
   }
-  EXPECT_THAT(logLines_, testing::ElementsAre(testing::HasSubstr("()Z"), testing::HasSubstr("()J"),
-                                              testing::HasSubstr("()Ljava/lang/Object;"),
-                                              testing::HasSubstr("(I)")));
+  EXPECT_THAT(logLines(), testing::ElementsAre(testing::HasSubstr("()Z"), testing::HasSubstr("()J"),
+                                               testing::HasSubstr("()Ljava/lang/Object;"),
+                                               testing::HasSubstr("(I)")));
 }
 
 TEST_F(JniCalls, DesktopActivityHasEveryMethodTheGameCalls) {
   UserModel::getInstance()->setIsInlineAd(1);
   for (const HostCallCase& c : hostCallTable()) c.call(*PluginHelper::getInstance());
-  EXPECT_THAT(logLines_, testing::IsEmpty());
+  EXPECT_THAT(logLines(), testing::IsEmpty());
   EXPECT_EQ(PluginHelper::getInstance()->getClipboard(), "7");
 }
 

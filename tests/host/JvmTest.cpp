@@ -61,13 +61,13 @@ JavaVM& processVm() {
   return *vm;
 }
 
-engine::EngineSetup setupWithVm(std::vector<std::string>& logLines) {
+engine::EngineSetup setupWithVm(LogRecorder& log) {
   engine::EngineSetup setup;
   setup.host = std::make_shared<engine::JniTransport>(processVm());
-  setup.logSink = [&logLines](const auto&, const std::string& text) { logLines.push_back(text); };
+  setup.logSink = log.sink();
   return setup;
 }
 
 }  // namespace
 
-JvmTest::JvmTest() : session_(setupWithVm(logLines_)) {}
+JvmTest::JvmTest() : session_(setupWithVm(log_)) {}

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "host/HeadlessSession.h"
+#include "tests/support/engine/LogRecorder.h"
 
 // An engine whose host calls go into a real Java VM, with the desktop host and the class Probe on
 // its class path. A process can make one VM only, so all tests share it; any warning of its JNI
@@ -18,6 +19,9 @@ class JvmTest : public testing::Test {
  protected:
   JvmTest();
 
-  std::vector<std::string> logLines_;
+  // Lines as "tag: text".
+  std::vector<std::string> logLines() const { return log_.lines(); }
+
+  LogRecorder log_;
   HeadlessSession session_;
 };

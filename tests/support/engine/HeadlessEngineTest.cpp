@@ -75,8 +75,6 @@ engine::EngineSetup HeadlessEngineTest::makeSetup() {
   setup.clock = clock_;
   setup.random = random_;
   setup.httpRoute = server_;
-  setup.logSink = [this](const std::string& tag, const std::string& text) {
-    logLines_.push_back(tag + ": " + text);
-  };
+  setup.logSink = log_.sink();
   return setup;
 }

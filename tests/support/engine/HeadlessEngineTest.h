@@ -15,6 +15,7 @@
 #include "host/HeadlessEngine.h"
 #include "host/RecordingHost.h"
 #include "tests/support/engine/FixedRandomDevice.h"
+#include "tests/support/engine/LogRecorder.h"
 #include "tests/support/engine/LoopbackServer.h"
 #include "tests/support/engine/ManualClock.h"
 
@@ -81,7 +82,7 @@ class HeadlessEngineTest : public testing::Test {
   FixedRandomDevice& randomDevice() { return *random_; }
   LoopbackServer& server() { return *server_; }
   // Lines as "tag: text".
-  const std::vector<std::string>& logLines() const { return logLines_; }
+  std::vector<std::string> logLines() const { return log_.lines(); }
 
  private:
   engine::EngineSetup makeSetup();
@@ -90,7 +91,7 @@ class HeadlessEngineTest : public testing::Test {
   std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
   std::shared_ptr<FixedRandomDevice> random_ = std::make_shared<FixedRandomDevice>();
   std::shared_ptr<LoopbackServer> server_ = std::make_shared<LoopbackServer>();
-  std::vector<std::string> logLines_;
+  LogRecorder log_;
   engine::Point finger_;
   HeadlessEngine session_;
 };
