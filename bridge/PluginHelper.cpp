@@ -41,7 +41,7 @@ void PluginHelper::showAdmobInterstitial() {
     return;
   }
   model->setRose(model->getRose() - 1);
-  logWatchEvent("rose_used_remain", std::to_string(model->getRose()));
+  logWatchEvent("rose_used_remain", cuti::doubleToString(model->getRose()));
 }
 
 float PluginHelper::showRewardedVideoAd() {

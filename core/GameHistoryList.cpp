@@ -4,6 +4,7 @@
 
 #include "core/JsonReader.h"
 #include "core/JsonWriter.h"
+#include "core/cuti.h"
 #include "engine/Engine.h"
 
 std::vector<std::string> GameHistoryList::read() const {
@@ -39,7 +40,7 @@ bool GameHistoryList::backUpIfUnreadable() {
   std::string backupKey;
   int number = 0;
   do {
-    backupKey = std::string(storeKey_) + "_BACKUP_" + std::to_string(++number);
+    backupKey = std::string(storeKey_) + "_BACKUP_" + cuti::doubleToString(++number);
   } while (!engine::store().get(backupKey).empty());
   engine::log("history", std::string(storeKey_) + " is unreadable; keeping it as " + backupKey);
   return engine::store().set(backupKey, stored);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "core/cuti.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -64,15 +65,16 @@ std::string GameHistoryRecord::moveDigits(const MoveList& moveList) {
   std::string digits;
   for (const auto& move : moveList) {
     for (const Position& square : move) {
-      digits += std::to_string(square.col) + std::to_string(square.row);
+      digits += cuti::doubleToString(square.col) + cuti::doubleToString(square.row);
     }
   }
   return digits;
 }
 
 std::string GameHistoryRecord::toLine() const {
-  std::string line = std::to_string(result) + "," + date + "," + std::to_string(gameMode) + "," +
-                     std::to_string(color) + "," + opponentName + "," + moves;
+  std::string line = cuti::doubleToString(result) + "," + date + "," +
+                     cuti::doubleToString(gameMode) + "," + cuti::doubleToString(color) + "," +
+                     opponentName + "," + moves;
   if (layouts) line += "," + layouts->red + "," + layouts->green;
   return line;
 }

@@ -7,6 +7,7 @@
 #include "core/MainLayer.h"
 #include "core/SQLiteHelper.h"
 #include "core/UserDataController.h"
+#include "core/cuti.h"
 #include "engine/Engine.h"
 #include "scenes/lobby/MenuScene.h"
 #include "scenes/lobby/UserProfileScene.h"
@@ -70,7 +71,7 @@ std::string UserModel::getCountryName(const std::string& code) const {
 bool UserModel::isEmojiMsg(const std::string& text) const {
   // The text comes from another player and will be used as a file name.
   for (int number = 1; number <= kEmojiCount; ++number) {
-    const std::string picture = "emoji_" + std::to_string(number) + ".png";
+    const std::string picture = "emoji_" + cuti::doubleToString(number) + ".png";
     if (text == picture || text == " " + picture) return true;
   }
   return false;

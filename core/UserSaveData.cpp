@@ -8,6 +8,7 @@
 #include "core/JsonReader.h"
 #include "core/JsonWriter.h"
 #include "core/UserModel.h"
+#include "core/cuti.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -39,7 +40,7 @@ constexpr int kCoinsWithoutKey = 5;
 int readTheme(const JsonReader& json) {
   const int theme = json.unsignedNumber(kSkin);
   if (isBoardTheme(theme)) return theme;
-  engine::log("settings", "no board theme " + std::to_string(theme) + "; using the first");
+  engine::log("settings", "no board theme " + cuti::doubleToString(theme) + "; using the first");
   return kDefaultTheme;
 }
 

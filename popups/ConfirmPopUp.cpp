@@ -6,6 +6,7 @@
 #include "core/Buttons.h"
 #include "core/Fonts.h"
 #include "core/UserModel.h"
+#include "core/cuti.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void ConfirmPopUp::addCountdown(engine::Button& yesButton) {
   circle->setOpacity(127);
   yesButton.attach(circle);
 
-  countdownLabel_ = engine::Label::create(std::to_string(yesCountdown_), kPlainFont, 60);
+  countdownLabel_ = engine::Label::create(cuti::doubleToString(yesCountdown_), kPlainFont, 60);
   countdownLabel_->align(engine::Label::Horizontal::Center, engine::Label::Vertical::Middle);
   countdownLabel_->setPosition(circle->size().center());
   circle->attach(countdownLabel_.get());
@@ -206,7 +207,7 @@ void ConfirmPopUp::onYes(engine::Button& yesButton) {
       return;
     }
     --yesCountdown_;
-    if (countdownLabel_) countdownLabel_->setText(std::to_string(yesCountdown_));
+    if (countdownLabel_) countdownLabel_->setText(cuti::doubleToString(yesCountdown_));
     return;
   }
   yesButton.setEnabled(false);

@@ -4,6 +4,7 @@
 
 #include "core/Buttons.h"
 #include "core/Fonts.h"
+#include "core/cuti.h"
 #include "scenes/Pictures.h"
 
 namespace {
@@ -84,7 +85,7 @@ float DigitKeypad::addDigitKeys(engine::Node& panel) {
   const engine::Point first{0.175f * panelSize.width, 0.125f * panelSize.height};
   float upperRowY = first.y;
   for (int digit = 0; digit <= 9; ++digit) {
-    engine::Button* key = createKey(std::to_string(digit), 120);
+    engine::Button* key = createKey(cuti::doubleToString(digit), 120);
     const engine::Size step{kKeyScale * key->size().width + kKeyGap,
                             kKeyScale * key->size().height + kKeyGap};
     const int row = digit / kKeysPerRow;
