@@ -60,7 +60,7 @@ std::string SQLiteHelper::changeLanguage(const std::string& text, GAME_LANGUAGE 
 }
 
 std::string SQLiteHelper::getCountryName(const std::string& code) const {
-  return lookUp(countryNames_, parseCountryCode(code).value_or(code));
+  return lookUp(countryNames_, upperCaseCountryCode(code));
 }
 
 void SQLiteHelper::readTable(const std::string& query, TextTable& table) {

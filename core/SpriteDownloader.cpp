@@ -117,6 +117,11 @@ void SpriteDownloader::onIPRequestCompleted(const engine::HttpResponse& response
     geoSourceIndex_ = 0;
     return;
   }
+  // Once the app has ended no frame runs, so there is no next attempt.
+  if (engine::director().hasEnded()) {
+    geoSourceIndex_ = 0;
+    return;
+  }
   ++geoSourceIndex_;
   engine::scheduler().post([this] { sendNextCountryGeoRequest(); });
 }

@@ -56,12 +56,12 @@ std::string UserModel::getText(const std::string& key) const {
   return getLanguage() == LANGUAGE_ENGLISH ? key : SQLiteHelper::getInstance()->getText(key);
 }
 
-std::string UserModel::getMenuText(const std::string& key) const {
-  return getLanguage() == LANGUAGE_ENGLISH ? key : lookUp(menuTexts_, key);
+std::string UserModel::getMenuText(const std::string& key) {
+  return getLanguage() == LANGUAGE_ENGLISH ? key : menuTexts_[key];
 }
 
-std::string UserModel::changeMenuLanguage(const std::string& text, GAME_LANGUAGE language) const {
-  return translate(menuTexts_, text, language);
+std::string UserModel::changeMenuLanguage(const std::string& text, GAME_LANGUAGE language) {
+  return language == LANGUAGE_VIETNAMESE ? menuTexts_[text] : translate(menuTexts_, text, language);
 }
 
 std::string UserModel::getCountryName(const std::string& code) const {

@@ -29,8 +29,10 @@ class UserModel : public DownloadDelegate, public Singleton<UserModel> {
   // menu's own.
   void loadLanguage();
   std::string getText(const std::string& key) const;
-  std::string getMenuText(const std::string& key) const;
-  std::string changeMenuLanguage(const std::string& text, GAME_LANGUAGE language) const;
+  // A key missing from the menu table is added to it with an empty text, which
+  // changeMenuLanguage() then finds as the English of "".
+  std::string getMenuText(const std::string& key);
+  std::string changeMenuLanguage(const std::string& text, GAME_LANGUAGE language);
   std::string getCountryName(const std::string& code) const;
   // The text names one of the app's emoji pictures, perhaps behind the space that marks a repeat.
   bool isEmojiMsg(const std::string& text) const;

@@ -21,6 +21,15 @@ TEST_F(TextDatabase, VietnameseTextsAndCountriesComeWithTheLoad) {
   for (const char* code : {"", "ZZ", "VNM"}) EXPECT_EQ(model->getCountryName(code), "");
 }
 
+TEST_F(TextDatabase, CountryCodeOfAnyLengthIsLookedUpInUpperCase) {
+  SQLiteHelper* texts = SQLiteHelper::getInstance();
+  texts->setCountryCodeAndName("XYZ", "Somewhere");
+  texts->setCountryCodeAndName("1é", "Elsewhere");
+  EXPECT_EQ(texts->getCountryName("xYz"), "Somewhere");
+  EXPECT_EQ(texts->getCountryName("1é"), "Elsewhere");
+  EXPECT_EQ(texts->getCountryName("1É"), "");
+}
+
 TEST_F(TextDatabase, ChangingBackToEnglishTakesTheFirstKeyWithThatText) {
   SQLiteHelper* texts = SQLiteHelper::getInstance();
   texts->insertToMap("b", "same");

@@ -21,6 +21,18 @@ TEST_F(UserState, MenuTextsNeedNoDatabaseAndTranslateBothWays) {
   EXPECT_EQ(model_.changeMenuLanguage("Chess", LANGUAGE_ENGLISH), "");
 }
 
+// Missed keys join the table with an empty text, so the empty text then has English keys.
+TEST_F(UserState, MissedMenuKeysJoinTheTableEmpty) {
+  EXPECT_EQ(model_.changeMenuLanguage("", LANGUAGE_ENGLISH), "");
+  model_.getMenuText("Zebra");
+  EXPECT_EQ(model_.changeMenuLanguage("", LANGUAGE_ENGLISH), "");
+  model_.setLanguage(LANGUAGE_VIETNAMESE);
+  EXPECT_EQ(model_.getMenuText("Zebra"), "");
+  EXPECT_EQ(model_.changeMenuLanguage("", LANGUAGE_ENGLISH), "Zebra");
+  EXPECT_EQ(model_.changeMenuLanguage("Apple", LANGUAGE_VIETNAMESE), "");
+  EXPECT_EQ(model_.changeMenuLanguage("", LANGUAGE_ENGLISH), "Apple");
+}
+
 TEST_F(UserState, OnlyShippedEmojiPicturesAreEmojiMessages) {
   for (int number = 0; number <= 11; ++number) {
     const std::string name = "emoji_" + std::to_string(number) + ".png";
