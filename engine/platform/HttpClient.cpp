@@ -25,16 +25,26 @@ int shouldAbort(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<std::atomic<bool>*>(flag)->load();
 }
 
+// For the whole process, once: libcurl's global set-up is not safe to repeat while transfers of
+// another engine run, and its cleanup would be.
+void setUpLibcurl() {
+  [[maybe_unused]] static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
 HttpResponse transfer(const std::optional<std::string>& address, const HttpRequest& request,
                       std::atomic<bool>& abortFlag) {
   HttpResponse response;
   response.tag = request.tag;
-  const std::unique_ptr<CURL, void (*)(CURL*)> owner(curl_easy_init(), curl_easy_cleanup);
+  const std::unique_ptr<CURL, void (*)(CURL*)> owner(address ? curl_easy_init() : nullptr,
+                                                     curl_easy_cleanup);
   CURL* curl = owner.get();
-  if (!address || !curl) {
+  if (!curl) {
     response.error = "No network";
     return response;
   }
+  // First of all: without it, libcurl swaps the process's SIGPIPE handler around each transfer
+  // and its cleanup, and threads that do so at once can leave the wrong one behind.
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
 
   curl_slist* headers = nullptr;
   for (const std::string& line : request.headers) {
@@ -47,7 +57,6 @@ HttpResponse transfer(const std::optional<std::string>& address, const HttpReque
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -73,13 +82,10 @@ HttpResponse transfer(const std::optional<std::string>& address, const HttpReque
 
 HttpClient::HttpClient(Scheduler& scheduler, std::shared_ptr<HttpRoute> route)
     : scheduler_(scheduler), route_(std::move(route)) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
+  setUpLibcurl();
 }
 
-HttpClient::~HttpClient() {
-  abandonAll();
-  curl_global_cleanup();
-}
+HttpClient::~HttpClient() { abandonAll(); }
 
 void HttpClient::get(HttpRequest request, Callback callback) {
   const int id = ++lastId_;

@@ -1,5 +1,10 @@
 #include "engine/platform/HttpClient.h"
 
+#include <signal.h>
+
+#include <memory>
+
+#include "engine/platform/OfflineRoute.h"
 #include "tests/support/engine/HeadlessEngineTest.h"
 
 namespace engine {
@@ -45,6 +50,28 @@ TEST_F(Http, NeverReadsLocalFiles) {
   const HttpResponse response = fetch({"file://" + *files().locate("rose.png")});
   EXPECT_FALSE(response.succeeded);
   EXPECT_EQ(response.body, "");
+}
+
+// A changed handler makes the Java VM warn, and a peer's closed socket could end the process.
+TEST_F(Http, FailedTransfersLeaveTheSigpipeHandlerAlone) {
+  struct sigaction before = {};
+  ASSERT_EQ(sigaction(SIGPIPE, nullptr, &before), 0);
+  HttpClient offline(scheduler(), std::make_shared<OfflineRoute>());
+  int failures = 0;
+  for (int transfer = 0; transfer < 300; ++transfer) {
+    offline.get({"http://site/file"},
+                [&](const HttpResponse& response) { failures += response.error == "No network"; });
+    http().get({"ftp://site/file"},
+               [&](const HttpResponse& response) { failures += !response.succeeded; });
+  }
+  offline.finishTransfers();
+  http().finishTransfers();
+  step();
+
+  EXPECT_EQ(failures, 600);
+  struct sigaction after = {};
+  ASSERT_EQ(sigaction(SIGPIPE, nullptr, &after), 0);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
 
 TEST_F(Http, StoppingTheEngineAbandonsTransfersInFlight) {
