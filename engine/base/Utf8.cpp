@@ -5,40 +5,65 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isContinuation(char byte) { return (byte & 0xC0) == 0x80; }
+// A character, or a malformed sequence that stands for one U+FFFD.
+struct Sequence {
+  std::size_t end;
+  char32_t value;
+  bool isWellFormed;
+};
 
-// Where the character that starts at the index ends.
-std::size_t characterEnd(std::string_view text, std::size_t start) {
+// The sequence that starts at the index. A malformed one is the longest start of a well-formed
+// character found there, or one byte, so that a valid character after it is never swallowed. The
+// ranges of the second byte shut out overlong forms, surrogates and values beyond U+10FFFF.
+Sequence sequenceAt(std::string_view text, std::size_t start) {
+  const auto byteAt = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+  const unsigned char lead = byteAt(start);
+  if (lead < 0x80) return {start + 1, lead, true};
+
+  std::size_t length = 0;
+  char32_t value = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    value = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    value = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    value = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {start + 1, kReplacement, false};
+  }
+
   std::size_t end = start + 1;
-  while (end < text.size() && end < start + 4 && isContinuation(text[end])) ++end;
-  return end;
+  for (; end < start + length; ++end) {
+    if (end >= text.size() || byteAt(end) < low || byteAt(end) > high) {
+      return {end, kReplacement, false};
+    }
+    value = value << 6 | (byteAt(end) & 0x3F);
+    low = 0x80;
+    high = 0xBF;
+  }
+  return {end, value, true};
 }
 
-char32_t codePoint(std::string_view character) {
-  const auto lead = static_cast<unsigned char>(character[0]);
-  if (lead < 0x80) return character.size() == 1 ? lead : kReplacement;
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (character.size() != length) return kReplacement;
-  char32_t value = lead & (0x7F >> length);
-  for (const char byte : character.substr(1)) value = value << 6 | (byte & 0x3F);
-  return value;
+std::size_t characterEnd(std::string_view text, std::size_t start) {
+  return sequenceAt(text, start).end;
 }
 
 }  // namespace
 
 bool isValid(std::string_view text) {
-  constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
   for (std::size_t start = 0; start < text.size();) {
-    if (static_cast<unsigned char>(text[start]) > 0xF4) return false;
-    const std::size_t end = characterEnd(text, start);
-    const std::string_view character = text.substr(start, end - start);
-    const char32_t value = codePoint(character);
-    // decode() stands in U+FFFD for a malformed sequence; only its own encoding is the real one.
-    if (value == kReplacement && character != kEncodedReplacement) return false;
-    const std::size_t shortest = value < 0x80 ? 1 : value < 0x800 ? 2 : value < 0x10000 ? 3 : 4;
-    const bool isSurrogate = value >= 0xD800 && value <= 0xDFFF;
-    if (character.size() != shortest || isSurrogate || value > 0x10FFFF) return false;
-    start = end;
+    const Sequence sequence = sequenceAt(text, start);
+    if (!sequence.isWellFormed) return false;
+    start = sequence.end;
   }
   return true;
 }
@@ -46,9 +71,9 @@ bool isValid(std::string_view text) {
 std::u32string decode(std::string_view text) {
   std::u32string decoded;
   for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = characterEnd(text, start);
-    decoded += codePoint(text.substr(start, end - start));
-    start = end;
+    const Sequence sequence = sequenceAt(text, start);
+    decoded += sequence.value;
+    start = sequence.end;
   }
   return decoded;
 }
