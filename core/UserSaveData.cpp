@@ -44,6 +44,15 @@ int readTheme(const JsonReader& json) {
   return kDefaultTheme;
 }
 
+GAME_LANGUAGE readLanguage(const JsonReader& json) {
+  const int language = json.number(kLanguage);
+  if (language == LANGUAGE_ENGLISH || language == LANGUAGE_VIETNAMESE) {
+    return static_cast<GAME_LANGUAGE>(language);
+  }
+  engine::log("settings", "no language " + cuti::doubleToString(language) + "; using English");
+  return LANGUAGE_ENGLISH;
+}
+
 bool isWrittenToday(const JsonReader& json) {
   return json.text(kLastDay) == DateUtils::getToDayDay() &&
          json.text(kLastMonth) == DateUtils::getToDayMonth() &&
@@ -118,7 +127,7 @@ void UserSaveData::read(const std::string& document, UserModel& model) {
   model.setIsVibrate(json.flag(kVibrate));
   model.setBoardType(readTheme(json));
   model.setUserID(json.text(kUserId));
-  model.setLanguage(static_cast<GAME_LANGUAGE>(json.unsignedNumber(kLanguage)));
+  model.setLanguage(readLanguage(json));
   model.setCoin(lacks(kCoin) ? kCoinsWithoutKey : json.number(kCoin));
   model.setIsAppCheck(lacks(kAppCheck) || json.flag(kAppCheck));
   model.setIsDrag(lacks(kDragDrop) || json.flag(kDragDrop));
@@ -126,7 +135,7 @@ void UserSaveData::read(const std::string& document, UserModel& model) {
   model.setChangeNameRewarded(json.flag(kChangeNameReward));
   model.setCountryCode(json.text(kCountryCode));
   model.setSocialLogin(json.flag(kSocialLogin));
-  model.setShowCount(json.number(kShowCount));
+  model.setShowCount(json.unsignedNumber(kShowCount));
   model.setIsDailyGift(!isWrittenToday(json));
   readFollowing(json, model);
 }

@@ -71,6 +71,29 @@ TEST_F(Settings, ThemeThatDoesNotExistLoadsAsTheFirst) {
   }
 }
 
+TEST_F(Settings, LanguageOutsideTheTwoLoadsAsEnglishAndANegativeShowCountAsZero) {
+  const struct {
+    const char* document;
+    GAME_LANGUAGE language;
+    int showCount;
+  } cases[] = {
+      {R"({"LANGUAGE_KEY":1,"SHOW_COUNT_KEY":3})", LANGUAGE_VIETNAMESE, 3},
+      {R"({"LANGUAGE_KEY":0,"SHOW_COUNT_KEY":0})", LANGUAGE_ENGLISH, 0},
+      {R"({"LANGUAGE_KEY":2,"SHOW_COUNT_KEY":-1})", LANGUAGE_ENGLISH, 0},
+      {R"({"LANGUAGE_KEY":9,"SHOW_COUNT_KEY":-2147483648})", LANGUAGE_ENGLISH, 0},
+      {R"({"LANGUAGE_KEY":-1})", LANGUAGE_ENGLISH, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.document);
+    UserModel& model = launchWith(c.document);
+    EXPECT_EQ(model.getLanguage(), c.language);
+    EXPECT_EQ(model.getShowCount(), c.showCount);
+    model.commitSetting();
+    EXPECT_THAT(engine::store().get("SAVE_DATA"),
+                HasSubstr("\"LANGUAGE_KEY\":" + std::to_string(c.language) + ","));
+  }
+}
+
 TEST_F(Settings, DailyGiftIsDueOnEveryDayButThatOfTheLastWrite) {
   UserModel* model = UserModel::getInstance();
   model->commitSetting();
