@@ -93,10 +93,15 @@ bool UserModel::fileExist() const {
 }
 
 bool UserModel::addFollowing(const std::string& uid, const std::string& name) {
-  if (uid.size() < kMinUidBytes || indexOf(following_, uid)) return false;
+  if (uid.size() < kMinUidBytes || !followedIds_.insert(uid).second) return false;
   following_.push_back(uid);
   friendNames_.push_back(name);
   return true;
+}
+
+void UserModel::setFollowing(std::vector<std::string> value) {
+  following_ = std::move(value);
+  followedIds_ = {following_.begin(), following_.end()};
 }
 
 bool UserModel::checkFollowing(const std::string& uid, const std::string& name) {
@@ -113,6 +118,7 @@ bool UserModel::removeFollowing(const std::string& uid) {
   const auto index = indexOf(following_, uid);
   if (uid.size() < kMinUidBytes || !index) return false;
   following_.erase(following_.begin() + *index);
+  followedIds_.erase(uid);
   if (*index < friendNames_.size()) friendNames_.erase(friendNames_.begin() + *index);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -140,7 +141,7 @@ class UserModel : public DownloadDelegate, public Singleton<UserModel> {
   virtual void setIsInlineAd(int value) { isInlineAd_ = value; }
   // User ids and names of the followed players, as two parallel lists.
   virtual std::vector<std::string> getFollowing() const { return following_; }
-  virtual void setFollowing(std::vector<std::string> value) { following_ = std::move(value); }
+  virtual void setFollowing(std::vector<std::string> value);
   virtual std::vector<std::string> getFriendNames() const { return friendNames_; }
   virtual void setFriendNames(std::vector<std::string> value) { friendNames_ = std::move(value); }
   // The seat the next game scene asks for.
@@ -214,6 +215,8 @@ class UserModel : public DownloadDelegate, public Singleton<UserModel> {
   int videoRewardAmount_ = 3;
   int isInlineAd_ = 0;
   std::vector<std::string> following_;
+  // The same ids, for the duplicate test: a stored list can be long.
+  std::unordered_set<std::string> followedIds_;
   std::vector<std::string> friendNames_;
   std::string targetPosition_;
   bool justInstall_ = false;

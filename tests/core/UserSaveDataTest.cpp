@@ -104,6 +104,24 @@ TEST_F(Settings, DailyGiftIsDueOnEveryDayButThatOfTheLastWrite) {
   }
 }
 
+// Every id stands twice; a duplicate test that walks the list took seconds for this.
+TEST_F(Settings, LongStoredFollowListLoadsWithoutItsRepeats) {
+  constexpr int kPairs = 40000;
+  std::string ids;
+  std::string names;
+  for (int pair = 0; pair < kPairs; ++pair) {
+    const std::string id = "\"id" + std::to_string(pair % (kPairs / 2)) + "\"";
+    ids += (pair ? "," : "") + id;
+    names += (pair ? "," : "") + std::string("\"n\"");
+  }
+  UserModel& model =
+      launchWith(R"({"FOLLOWING_KEY":[)" + ids + R"(],"NAME_FOLLOWING_KEY":[)" + names + "]}");
+  EXPECT_EQ(model.getFollowingCount(), kPairs / 2);
+  EXPECT_FALSE(model.addFollowing("id7", "again"));
+  EXPECT_TRUE(model.removeFollowing("id7"));
+  EXPECT_TRUE(model.addFollowing("id7", "again"));
+}
+
 TEST_F(Settings, BadFollowPairsAreDroppedWholeAndAReloadAddsNothing) {
   UserModel& model = launchWith(R"({"FOLLOWING_KEY":["first","no",7,"first","third","nameless"],)"
                                 R"("NAME_FOLLOWING_KEY":["A","B","C","D","E"]})");
