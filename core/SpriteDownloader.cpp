@@ -28,13 +28,6 @@ bool isOk(const engine::HttpResponse& response) {
   return response.succeeded && response.status == 200;
 }
 
-std::optional<engine::Image> decodePicture(const engine::HttpResponse& response) {
-  if (!isOk(response)) return std::nullopt;
-  auto image = engine::Image::decode(response.body);
-  if (!image) PluginHelper::getInstance()->logFireBaseEvent("image_failed");
-  return image;
-}
-
 std::string_view trimmed(std::string_view text) {
   constexpr char kBlanks[] = " \t\n\v\f\r";
   const std::size_t first = text.find_first_not_of(kBlanks);
@@ -75,7 +68,29 @@ void SpriteDownloader::loadImage(const std::string& address) {
 
 void SpriteDownloader::onRequestImgCompleted(const Receiver& receiver,
                                              const engine::HttpResponse& response) {
-  auto image = decodePicture(response);
+  if (!isOk(response)) {
+    deliverPicture(receiver, std::nullopt, false);
+    return;
+  }
+  // A large picture takes a second or more to decode and save: off the engine thread, the
+  // screen does not freeze. The answers keep the order of the downloads.
+  const DownloadDelegate* delegate = receiver.get();
+  const std::string savePath =
+      delegate && delegate->getSaveImage() ? UserDataController::avatarPath() : "";
+  engine::workQueue().queue([receiver, body = response.body, savePath] {
+    auto image = engine::Image::decode(body);
+    const bool isSaved =
+        image && !savePath.empty() && image->saveAsPng(savePath, engine::Image::Channels::Rgb);
+    return [receiver, image = std::move(image), isSaved]() mutable {
+      if (!image) PluginHelper::getInstance()->logFireBaseEvent("image_failed");
+      deliverPicture(receiver, std::move(image), isSaved);
+    };
+  });
+}
+
+void SpriteDownloader::deliverPicture(const Receiver& receiver, std::optional<engine::Image> image,
+                                      bool isSaved) {
+  if (isSaved) engine::textures().forget(UserDataController::avatarPath());
   DownloadDelegate* delegate = receiver.get();
   if (!delegate) {
     engine::log(kLogTag, "a picture's receiver is gone; answer dropped");
@@ -85,14 +100,8 @@ void SpriteDownloader::onRequestImgCompleted(const Receiver& receiver,
     delegate->onSpriteDownloadFailed();
     return;
   }
-
   const auto texture = std::make_shared<engine::Texture>(engine::Texture{{}, std::move(*image)});
   delegate->onSpriteDownloaded(engine::Sprite::create(texture));
-  if (receiver.get() && delegate->getSaveImage()) {
-    const std::string path = UserDataController::avatarPath();
-    texture->image.saveAsPng(path, engine::Image::Channels::Rgb);
-    engine::textures().forget(path);
-  }
 }
 
 void SpriteDownloader::loadIPDetail() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/Singleton.h"
 #include "engine/base/LifeToken.h"
+#include "engine/platform/Image.h"
 
 class DownloadDelegate;
 
@@ -47,6 +49,8 @@ class SpriteDownloader : public Singleton<SpriteDownloader> {
   SpriteDownloader() = default;
 
   static void onRequestImgCompleted(const Receiver& receiver, const engine::HttpResponse& response);
+  static void deliverPicture(const Receiver& receiver, std::optional<engine::Image> image,
+                             bool isSaved);
   void sendNextCountryGeoRequest();
   void onIPRequestCompleted(const engine::HttpResponse& response);
 

@@ -33,6 +33,7 @@ struct Root {
   AudioPlayer audio;
   Device device;
   HostBridge host{setup.host};
+  WorkQueue workQueue{scheduler};
   HttpClient http{scheduler, setup.httpRoute};  // Last, so that its worker is the first to go.
 };
 
@@ -61,6 +62,7 @@ void stop() {
   if (!instance) return;
   // Nodes unhook themselves from the services as they die, so they all go first.
   http().abandonAll();
+  workQueue().abandonAll();
   scenes().clear();
   input().forgetTouches();
   scheduler().clear();
@@ -102,6 +104,7 @@ SceneStack& scenes() { return root().scenes; }
 Scheduler& scheduler() { return root().scheduler; }
 SpriteFrameCache& spriteFrames() { return root().spriteFrames; }
 TextureCache& textures() { return root().textures; }
+WorkQueue& workQueue() { return root().workQueue; }
 
 void writeToLogSink(const std::string& tag, const std::string& text) {
   Root& engine = root();

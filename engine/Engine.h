@@ -18,6 +18,7 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/WorkQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneStack.h"
@@ -70,6 +71,7 @@ SceneStack& scenes();
 Scheduler& scheduler();
 SpriteFrameCache& spriteFrames();
 TextureCache& textures();
+WorkQueue& workQueue();
 
 // Hands one line to the setup's sink. Lines from several threads reach it one at a time.
 void writeToLogSink(const std::string& tag, const std::string& text);

@@ -49,6 +49,32 @@ TEST_F(Downloads, EachPictureGoesToWhoAskedAndOnlyTheUsersOwnIsSaved) {
   EXPECT_FALSE(model_.fileExist());
 }
 
+// Decoding and saving a large picture would freeze the screen; the pictures still come in order.
+TEST_F(Downloads, PicturesAreDecodedAwayFromTheFrameAndArriveInTheOrderOfTheirAnswers) {
+  struct Named : DownloadDelegate {
+    Named(const char* given, std::vector<std::string>& order) : name(given), arrivals(order) {}
+    void onSpriteDownloaded(engine::Sprite*) override { arrivals.push_back(name); }
+    const char* name;
+    std::vector<std::string>& arrivals;
+  };
+  std::vector<std::string> arrivals;
+  Named large("large", arrivals);
+  Named small("small", arrivals);
+  download(large, "style_board_1.jpg");
+  engine::http().finishTransfers();
+  step();
+  EXPECT_THAT(arrivals, IsEmpty()) << "the answer is in, and its picture still being decoded";
+
+  download(small, "rose.png");
+  engine::http().finishTransfers();
+  engine::workQueue().finishJobs();
+  step();
+  EXPECT_THAT(arrivals, ElementsAre("large"));
+  engine::workQueue().finishJobs();
+  step();
+  EXPECT_THAT(arrivals, ElementsAre("large", "small"));
+}
+
 TEST_F(Downloads, AnswerForADeadReceiverIsDropped) {
   download(*std::make_unique<Spectator>(), "human_icon.png");
   EXPECT_EQ(downloader_.getDelegate(), nullptr);

@@ -28,6 +28,8 @@ testing::AssertionResult HeadlessEngineTest::runUntil(const char* what,
 void HeadlessEngineTest::stepWithHttpAnswers() {
   engine::http().finishTransfers();
   step();
+  engine::workQueue().finishJobs();
+  step();
 }
 
 void HeadlessEngineTest::show(engine::Scene* scene) {

@@ -48,7 +48,8 @@ class HeadlessEngineTest : public testing::Test {
   void step(int frames = 1);
   testing::AssertionResult runUntil(const char* what, const std::function<bool()>& condition,
                                     int maxFrames = 600);
-  // Runs a frame that delivers the answers of all HTTP requests sent so far.
+  // Runs the frames that deliver the answers of all HTTP requests sent so far, and the answers of
+  // the work those queued (such as decoding a picture).
   void stepWithHttpAnswers();
 
   // Scenes
