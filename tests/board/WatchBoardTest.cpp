@@ -434,7 +434,7 @@ TEST_F(StoredGames, ReplayToTheLiveBoardsFinalPositionInEitherColour) {
     board_->saveGameToHistory(RESULT_WIN, "Comma, in the name");
     const auto lines = UserDataController::getInstance()->getGameHistory();
     ASSERT_FALSE(lines.empty());
-    const GameHistoryRecord record = GameHistoryRecord::parse(lines.back());
+    const GameHistoryRecord record = GameHistoryRecord::parse(lines.back(), HISTORY_CHESS);
 
     auto watch = WatchBoard::createWithSkin(1);
     watch->addAllPlayerHands(record.color == RED);
