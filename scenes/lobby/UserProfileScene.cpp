@@ -252,9 +252,8 @@ void UserProfileScene::showStats(int elo, int wins, int losses, int blindElo, in
     const engine::Size frame = profileFrame_->size();
     const StatColumn normal = addStatColumn(0.19f * frame.width, "tuong_do_small.png",
                                             "tuong_xanh_small.png", 1.7f, std::nullopt);
-    const StatColumn blind =
-        addStatColumn(0.55f * frame.width, "blind_chess_sign.png", "blind_green_sign.png",
-                      1.8108696f, normal.elo->position().y);
+    const StatColumn blind = addStatColumn(0.55f * frame.width, "blind_chess_sign.png",
+                                           "blind_green_sign.png", 1.8108696f, normal.captionsTop);
     eloLabel_ = normal.elo;
     winLabel_ = normal.wins;
     loseLabel_ = normal.losses;
@@ -289,7 +288,8 @@ UserProfileScene::StatColumn UserProfileScene::addStatColumn(float x, const char
   const std::string captions[] = {"Elo:", userModel_->getText("Win") + ":",
                                   userModel_->getText("Lose") + ":"};
   engine::Label* labels[6] = {};
-  float top = captionsTop.value_or(iconsTop - 1.375f * first->size().height);
+  const float firstTop = captionsTop.value_or(iconsTop - 1.375f * first->size().height);
+  float top = firstTop;
   for (int i = 0; i < 6; ++i) {
     labels[i] = blackLabel(i % 2 == 0 ? captions[i / 2] : "", kTitleFont, kStatsFontSize);
     labels[i]->setAnchor({0, 1});
@@ -297,7 +297,7 @@ UserProfileScene::StatColumn UserProfileScene::addStatColumn(float x, const char
     profileFrame_->attach(labels[i]);
     top -= 1.1f * labels[i]->size().height;
   }
-  return {labels[1], labels[3], labels[5]};
+  return {firstTop, labels[1], labels[3], labels[5]};
 }
 
 void UserProfileScene::addCoinHint() {

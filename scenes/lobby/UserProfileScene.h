@@ -58,6 +58,7 @@ class UserProfileScene : public engine::ColorLayer, public GameDelegate, public 
 
  private:
   struct StatColumn {
+    float captionsTop;
     engine::Label* elo;
     engine::Label* wins;
     engine::Label* losses;

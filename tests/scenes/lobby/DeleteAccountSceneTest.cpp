@@ -105,6 +105,18 @@ TEST_F(AccountDeletion, TheReportForgetsTheSettingsKeepsTheGamesAndOffersPlayAnd
   }
 }
 
+TEST_F(AccountDeletion, PlayAndExitStandEitherSideOfTheFramesMiddle) {
+  show(DeleteAccountScene::createScene());
+  AccountScreenEvents::onAccountDeleted();
+  const engine::Button& play = *findButton(*runningScreen(), "Play");
+  const engine::Button& exit = *findButton(*runningScreen(), "Exit");
+  const engine::Size frame = play.parent()->size();
+  EXPECT_EQ(play.anchor(), (engine::Point{1, 0}));
+  EXPECT_THAT(play.position(), IsAt(0.4f * frame.width, 0.35f * frame.height));
+  EXPECT_EQ(exit.anchor(), (engine::Point{0, 0}));
+  EXPECT_THAT(exit.position(), IsAt(0.5f * frame.width, 0.35f * frame.height));
+}
+
 TEST_F(AccountDeletion, AReportWhileAnotherScreenRunsIsDropped) {
   signIn();
   const std::string settings = storedSettings();

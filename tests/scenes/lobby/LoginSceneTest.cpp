@@ -246,6 +246,26 @@ TEST_F(DeviceChange, AnswersThatFindNoDeviceChangeOrNameNoAccountAreDropped) {
   EXPECT_THAT(logLines(), Contains(HasSubstr("without a user id")));
 }
 
+TEST_F(DeviceChange, TheHomeButtonHangsBelowTheSafeAreasTop) {
+  const float height = engine::director().visibleSize().height;
+  const struct {
+    const char* label;
+    float safeTop;
+    float buttonTop;
+  } cases[] = {
+      {"whole screen safe", height, 0.97f * height},
+      {"a notch", 0.9f * height, 0.9f * height},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    engine::director().setSafeArea({{0, 0}, {1440, c.safeTop}});
+    open();
+    const engine::Button& home = *findButton(screen(), "home_btn.png");
+    EXPECT_EQ(home.anchor(), (engine::Point{0.5f, 1}));
+    EXPECT_THAT(home.position(), IsAt(720, c.buttonTop));
+  }
+}
+
 TEST_F(DeviceChange, OnlyTheHomeButtonLeavesAndItWithdrawsACreatedCode) {
   show(engine::Scene::create());
   const engine::Scene* under = engine::scenes().running();

@@ -67,6 +67,51 @@ TEST_F(ProfileScreen, AsksOnceAndFillsBothColumnsFromTheAnswer) {
   EXPECT_THAT(host().take(), IsEmpty());
 }
 
+TEST_F(ProfileScreen, PlacesTheColumnsAndButtonsOnTheFrame) {
+  UserProfileScene* screen = open("u-1234", "Ann");
+  screen->syncFullUserInfo("u-1234", "Ann", 1510, 12, 7, 1333, 4, 9);
+  const engine::Node& frame = *pen(*screen).parent();
+  const float w = frame.size().width;
+  const float h = frame.size().height;
+  const auto* deleteButton = findButton(frame, "Delete Account");
+  const engine::Label* name = nullptr;
+  std::vector<float> eloRows;
+  for (const auto& child : frame.children()) {
+    const auto* label = dynamic_cast<const engine::Label*>(child.get());
+    if (label && label->text() == "Ann") name = label;
+    if (label && label->text() == "Elo:") eloRows.push_back(label->position().y);
+  }
+  ASSERT_NE(name, nullptr);
+  const float iconsTop = name->position().y - 1.1f * name->size().height;
+  const struct {
+    const char* label;
+    const engine::Node* node;
+    engine::Point anchor;
+    engine::Point position;
+  } cases[] = {
+      {"normal column", spriteShowing(frame, "tuong_do_small.png"), {0, 1}, {0.19f * w, iconsTop}},
+      {"face-down column",
+       spriteShowing(frame, "blind_chess_sign.png"),
+       {0, 1},
+       {0.55f * w, iconsTop}},
+      {"delete", deleteButton, {0, 0}, {0.12f * w, 0.08f * h}},
+      {"copy id",
+       findButton(frame, "Copy User ID"),
+       {0, 0},
+       {0.12f * w, 0.08f * h + 0.75f * deleteButton->size().height + 12}},
+      {"device change", findButton(frame, "Login/ Change Devices"), {0, 0}, {0.12f * w, 0.97f * h}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_NE(c.node, nullptr);
+    EXPECT_EQ(c.node->anchor(), c.anchor);
+    EXPECT_THAT(c.node->position(), IsAt(c.position.x, c.position.y));
+  }
+  // Both columns' captions start level, whatever the height of their icons.
+  ASSERT_EQ(eloRows.size(), 2u);
+  EXPECT_FLOAT_EQ(eloRows[0], eloRows[1]);
+}
+
 TEST_F(ProfileScreen, TakesOnlyAnAnswerAboutTheUser) {
   const struct {
     const char* label;
