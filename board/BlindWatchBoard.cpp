@@ -1,6 +1,7 @@
 #include "board/BlindWatchBoard.h"
 
 #include "bridge/PluginHelper.h"
+#include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
@@ -65,8 +66,8 @@ void BlindWatchBoard::onPieceGetCaught(int col, int row, BlindHand* side, bool d
 void BlindWatchBoard::onPieceMoveToPos(int fromCol, int fromRow, int toCol, int toRow) {
   BlindPiece* piece = getPieceAdGrid(fromCol, fromRow);
   if (!piece || !isOnBoard(toCol, toRow)) {
-    engine::log("board", "onPieceMoveToPos: no piece to move from (" + std::to_string(fromCol) +
-                             "," + std::to_string(fromRow) +
+    engine::log("board", "onPieceMoveToPos: no piece to move from (" +
+                             cuti::doubleToString(fromCol) + "," + cuti::doubleToString(fromRow) +
                              ") or a target off the board; dropped");
     return;
   }

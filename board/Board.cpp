@@ -42,15 +42,15 @@ void showAt(engine::Sprite& mark, engine::Point position, int tag) {
 }
 
 std::string squares(int fromCol, int fromRow, int toCol, int toRow) {
-  return "(" + std::to_string(fromCol) + ", " + std::to_string(fromRow) + ") -> (" +
-         std::to_string(toCol) + ", " + std::to_string(toRow) + ")";
+  return "(" + cuti::doubleToString(fromCol) + ", " + cuti::doubleToString(fromRow) + ") -> (" +
+         cuti::doubleToString(toCol) + ", " + cuti::doubleToString(toRow) + ")";
 }
 
 }  // namespace
 
 std::unique_ptr<Board> Board::createWithSkin(int theme) {
   if (!isBoardTheme(theme)) {
-    engine::log("board", "no board theme " + std::to_string(theme));
+    engine::log("board", "no board theme " + cuti::doubleToString(theme));
     return nullptr;
   }
   std::unique_ptr<Board> board(new Board);
@@ -102,7 +102,7 @@ void Board::updatePiecePositionForHand(Hand& hand) {
 
 void Board::updateSkin(int theme) {
   if (!isBoardTheme(theme)) {
-    engine::log("board", "updateSkin: no board theme " + std::to_string(theme) + "; kept");
+    engine::log("board", "updateSkin: no board theme " + cuti::doubleToString(theme) + "; kept");
     return;
   }
   skin_ = theme;
@@ -174,7 +174,7 @@ void Board::addSuggestPathWithPos(int col, int row, Piece* piece, Hand* hand) {
 
 void Board::onMoveGeneratedByAI(int code) {
   const ComputerMoveCode move = ComputerMoveCode::decode(code);
-  const std::string named = "onMoveGeneratedByAI: move " + std::to_string(code) + " " +
+  const std::string named = "onMoveGeneratedByAI: move " + cuti::doubleToString(code) + " " +
                             squares(move.fromCol, move.fromRow, move.toCol, move.toRow);
   if (!computerHand_ || !move.isOnBoard()) {
     engine::log("board", named + " off the board or without a computer; dropped");
@@ -276,8 +276,9 @@ void Board::onPieceMoveToPos(int fromCol, int fromRow, int toCol, int toRow, boo
 
 std::string Board::saveGame() {
   for (const auto& [from, to] : moveList_) {
-    engine::log("board", "move: " + std::to_string(from.col) + ", " + std::to_string(from.row) +
-                             ", " + std::to_string(to.col) + ", " + std::to_string(to.row));
+    engine::log("board", "move: " + cuti::doubleToString(from.col) + ", " +
+                             cuti::doubleToString(from.row) + ", " + cuti::doubleToString(to.col) +
+                             ", " + cuti::doubleToString(to.row));
   }
   UserModel::getInstance()->commitSetting();
   return GameHistoryRecord::moveDigits(moveList_);
@@ -363,5 +364,6 @@ void Board::playSound(const char* file) const {
 }
 
 void Board::logSquare(int col, int row) {
-  engine::log("board", "get piece at gr: " + std::to_string(col) + ", " + std::to_string(row));
+  engine::log("board",
+              "get piece at gr: " + cuti::doubleToString(col) + ", " + cuti::doubleToString(row));
 }

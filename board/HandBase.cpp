@@ -13,6 +13,7 @@
 #include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
+#include "engine/platform/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
 
@@ -112,6 +113,13 @@ bool HandBase<Side, PieceT, DelegateT>::isPosInHouse(int row) const {
 template <class Side, class PieceT, class DelegateT>
 engine::Point HandBase<Side, PieceT, DelegateT>::getBoardPosition(int col, int row,
                                                                   float height) const {
+  // The theme and the square can come from a setter or the host: never index the tables with them.
+  if (!isBoardTheme(boardType_) || !isOnBoard(col, row)) {
+    engine::log("board", "getBoardPosition: theme " + cuti::doubleToString(boardType_) +
+                             ", square (" + cuti::doubleToString(col) + "," +
+                             cuti::doubleToString(row) + ") not on a board; placed at the corner");
+    return {0, height};
+  }
   return {static_cast<float>(gridXTable[boardType_][col]), height - gridYTable[boardType_][row]};
 }
 
@@ -185,6 +193,10 @@ void HandBase<Side, PieceT, DelegateT>::removeAllPiece() {
 
 template <class Side, class PieceT, class DelegateT>
 void HandBase<Side, PieceT, DelegateT>::updateSkin(int theme) {
+  if (!isBoardTheme(theme)) {
+    engine::log("board", "updateSkin: no board theme " + cuti::doubleToString(theme) + "; kept");
+    return;
+  }
   boardType_ = theme;
   for (PieceT* piece : pieces_) piece->updateSkin(theme);
 }

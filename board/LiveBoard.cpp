@@ -66,7 +66,7 @@ std::string invalidMoveText(int kind) {
 }
 
 std::string squareText(int col, int row) {
-  return "(" + std::to_string(col) + "," + std::to_string(row) + ")";
+  return "(" + cuti::doubleToString(col) + "," + cuti::doubleToString(row) + ")";
 }
 
 engine::Sprite* createMark(const std::string& picture) {
@@ -93,7 +93,7 @@ void showAt(engine::Sprite& mark, engine::Point position, int tag) {
 template <class Side>
 bool LiveBoard<Side>::initWithSkin(int theme) {
   if (!isBoardTheme(theme)) {
-    engine::log("board", "no board theme " + std::to_string(theme));
+    engine::log("board", "no board theme " + cuti::doubleToString(theme));
     return false;
   }
   skin_ = theme;
@@ -172,7 +172,7 @@ void LiveBoard<Side>::addAllPremovePos() {
 template <class Side>
 void LiveBoard<Side>::updateSkin(int theme) {
   if (!isBoardTheme(theme)) {
-    engine::log("board", "updateSkin: no board theme " + std::to_string(theme) + "; kept");
+    engine::log("board", "updateSkin: no board theme " + cuti::doubleToString(theme) + "; kept");
     return;
   }
   skin_ = theme;

@@ -12,6 +12,7 @@
 #include "board/BlindHandDelegate.h"
 #include "board/BlindPiece.h"
 #include "board/Piece.h"
+#include "core/cuti.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -338,8 +339,8 @@ void RuleBoardOf<Side>::enterMove(Side& hand, PieceT& piece, int fromCol, int fr
 template <class Side>
 bool RuleBoardOf<Side>::isOffBoard(const char* operation, int col, int row) {
   if (isOnBoard(col, row)) return false;
-  engine::log("board", std::string(operation) + ": square (" + std::to_string(col) + "," +
-                           std::to_string(row) + ") off the board; not movable");
+  engine::log("board", std::string(operation) + ": square (" + cuti::doubleToString(col) + "," +
+                           cuti::doubleToString(row) + ") off the board; not movable");
   return true;
 }
 

@@ -65,8 +65,9 @@ void WatchBoard::mirrorMove(int fromCol, int fromRow, int toCol, int toRow) {
   Piece* piece = getPieceAdGrid(fromCol, fromRow);
   if (!piece || !isOnBoard(toCol, toRow)) {
     // It flew on the main board while this board was being built.
-    engine::log("board", "mirrorMove: no piece on (" + std::to_string(fromCol) + "," +
-                             std::to_string(fromRow) + ") or a target off the board; dropped");
+    engine::log("board", "mirrorMove: no piece on (" + cuti::doubleToString(fromCol) + "," +
+                             cuti::doubleToString(fromRow) +
+                             ") or a target off the board; dropped");
     return;
   }
   pieces_[fromRow][fromCol] = nullptr;

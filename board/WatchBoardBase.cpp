@@ -33,7 +33,7 @@ bool isMoveMarkTag(int tag) {
 }
 
 std::string squareText(int col, int row) {
-  return "(" + std::to_string(col) + "," + std::to_string(row) + ")";
+  return "(" + cuti::doubleToString(col) + "," + cuti::doubleToString(row) + ")";
 }
 
 std::string moveText(int fromCol, int fromRow, int toCol, int toRow) {
@@ -70,7 +70,7 @@ WatchBoardBase<Side>::~WatchBoardBase() {
 template <class Side>
 bool WatchBoardBase<Side>::initWithSkin(int theme) {
   if (!isBoardTheme(theme)) {
-    engine::log("board", "no board theme " + std::to_string(theme));
+    engine::log("board", "no board theme " + cuti::doubleToString(theme));
     return false;
   }
   skin_ = theme;
@@ -117,7 +117,7 @@ void WatchBoardBase<Side>::addPieceFromHand(Side& hand) {
 template <class Side>
 void WatchBoardBase<Side>::updateSkin(int theme) {
   if (!isBoardTheme(theme)) {
-    engine::log("board", "updateSkin: no board theme " + std::to_string(theme) + "; kept");
+    engine::log("board", "updateSkin: no board theme " + cuti::doubleToString(theme) + "; kept");
     return;
   }
   skin_ = theme;
@@ -187,7 +187,7 @@ void WatchBoardBase<Side>::parseMoveList(const std::string& text) {
         group.size() == kDigitsPerMove && std::all_of(group.begin(), group.end(), isDigit);
     if (!isWhole || !isOnBoard(group[0] - '0', group[1] - '0') ||
         !isOnBoard(group[2] - '0', group[3] - '0')) {
-      engine::log("board", "parseMoveList: move " + std::to_string(at / kDigitsPerMove + 1) +
+      engine::log("board", "parseMoveList: move " + cuti::doubleToString(at / kDigitsPerMove + 1) +
                                " \"" + group + "\" is not a move; the game ends before it");
       return;
     }

@@ -11,6 +11,7 @@
 #include "core/RandomDraw.h"
 #include "core/UserDataController.h"
 #include "core/UserModel.h"
+#include "core/cuti.h"
 #include "engine/Engine.h"
 #include "popups/ConfirmPopUp.h"
 #include "scenes/Pictures.h"
@@ -176,7 +177,7 @@ void LoginScene::createLoginCode() {
   ownCode_ = drawUniform(kLowestCode, kHighestCode);
   PluginHelper::getInstance()->sendLoginCode(ownCode_);
 
-  const std::string code = std::to_string(ownCode_);
+  const std::string code = cuti::doubleToString(ownCode_);
   const std::string text =
       userModel_->getLanguage() == LANGUAGE_VIETNAMESE
           ? "Mã Đăng Nhập: " + code + "\nNhập mã đăng nhập này lên thiết bị mới"

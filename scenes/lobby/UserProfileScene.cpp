@@ -307,8 +307,8 @@ void UserProfileScene::addCoinHint() {
   if (nameLabel_->text() != defaultName) return;
 
   const engine::Size button = changeNameBtn_->size();
-  engine::Label* reward = engine::Label::create("+" + std::to_string(ChangeNamePopUp::kRewardCoins),
-                                                kPlainFont, kStatsFontSize);
+  engine::Label* reward = engine::Label::create(
+      "+" + cuti::doubleToString(ChangeNamePopUp::kRewardCoins), kPlainFont, kStatsFontSize);
   reward->setTextColor(kCoinHintColor);
   reward->setAnchor({0, 0.5f});
   reward->setPosition({-0.25f * button.width, 1.35f * button.height});

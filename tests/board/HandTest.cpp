@@ -141,4 +141,21 @@ TEST_F(Sides, CheckEffectPlaysItsTwelveFramesOnTheGeneralAndGoes) {
   EXPECT_THAT(general.children(), IsEmpty());
 }
 
+TEST_F(Sides, ThemesAndSquaresOffTheTablesAreRefusedWhereTheGeometryIsRead) {
+  const engine::Point before = button_->position();
+  for (int theme : {0, 9, -1}) {
+    SCOPED_TRACE(theme);
+    hand_->updateSkin(theme);
+    hand_->setPiecePosition(chariot_, kHeight);
+    EXPECT_THAT(button_->position(), IsAt(before.x, before.y));
+  }
+
+  hand_->setBoardType(9);
+  EXPECT_THAT(hand_->getBoardPosition(0, 9, kHeight), IsAt(0, kHeight));
+  hand_->setBoardType(2);
+  EXPECT_THAT(hand_->getBoardPosition(9, 0, kHeight), IsAt(0, kHeight));
+  EXPECT_THAT(hand_->getBoardPosition(0, 10, kHeight), IsAt(0, kHeight));
+  EXPECT_THAT(hand_->getBoardPosition(0, 9, kHeight), IsAt(before.x, before.y));
+}
+
 }  // namespace
