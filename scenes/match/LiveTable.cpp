@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/BlindBoard.h"
 #include "board/OnlineBoard.h"
 #include "bridge/PluginHelper.h"
 #include "core/Buttons.h"
@@ -215,7 +216,7 @@ void LiveTable<Board>::onEyeBtn() {
 
   const engine::Point eye = eyeButton_->position();
   const float eyeWidth = eyeButton_->size().width;
-  const auto addSmallButton = [&](const char* picture, engine::Point anchor, float x,
+  const auto addSmallButton = [&](const char* picture, engine::Point anchor, float x, bool isHome,
                                   std::function<void()> action) {
     engine::Button* button = engine::Button::create(picture);
     if (!button) return;
@@ -225,16 +226,18 @@ void LiveTable<Board>::onEyeBtn() {
     button->setZoomsWhenPressed(true);
     uiLayer_->attachNamed(button, kControlButton);
     onRelease(*button, std::move(action));
+    onSmallButtonAdded(*button, isHome);
   };
-  addSmallButton("play_btn.png", {1, 1}, eye.x - 0.7f * eyeWidth, [this] {
+  addSmallButton("play_btn.png", {1, 1}, eye.x - 0.7f * eyeWidth, /*isHome=*/false, [this] {
     pluginHelper_->logFireBaseEvent("small_replay");
     resetGame(false);
     onStartBtn();
   });
-  addSmallButton("home_btn.png", {0, 1}, eye.x + 0.7f * eyeWidth, [this] {
+  addSmallButton("home_btn.png", {0, 1}, eye.x + 0.7f * eyeWidth, /*isHome=*/true, [this] {
     isGameFinished_ = true;
     openMenu();
     leaveRoomOnHost();
+    if (eventNames().smallHome) pluginHelper_->logFireBaseEvent(eventNames().smallHome);
   });
 }
 
@@ -484,7 +487,7 @@ void LiveTable<Board>::onStartBtn() {
     dialog->addInfo("Nhận Xu", "Xem video nhận " + amount + " xu", false);
   }
   dialog->setPopUpDelegate(this);
-  attach(dialog);
+  attach(dialog, popUpZOrder());
   pluginHelper_->logFireBaseEvent(eventNames().notEnoughCoin);
 }
 
@@ -508,9 +511,7 @@ void LiveTable<Board>::startOnlineGame() {
   }
   nextTableButton_->setVisible(false);
   eyeButton_->setVisible(false);
-  if (series_.mine > 0.3f || series_.opponent > 0.3f || (board_ && board_->getMoveMade() >= 1)) {
-    rebuildBoard();
-  }
+  prepareBoardForStart();
   if (board_) {
     if (isMoveFirst_) {
       board_->iPlayRed();
@@ -582,7 +583,7 @@ void LiveTable<Board>::resetGame(bool rebuild) {
   startPending_ = true;
   // An alarm of the last game must not keep the next game's first turn silent.
   stopAlarm();
-  if (rebuild) rebuildBoard();
+  renewBoard(rebuild);
   setMatchAndMoveTime();
   if (const auto label = TimeControl::ofTable(isPrivate_).perMoveLabel()) {
     myMoveLabel_->setText(*label);
@@ -633,6 +634,18 @@ void LiveTable<Board>::addBoard() {
 template <class Board>
 void LiveTable<Board>::autoStartMatch() {
   onStartBtn();
+}
+
+template <class Board>
+void LiveTable<Board>::renewBoard(bool rebuild) {
+  if (rebuild) rebuildBoard();
+}
+
+template <class Board>
+void LiveTable<Board>::prepareBoardForStart() {
+  if (series_.mine > 0.3f || series_.opponent > 0.3f || (board_ && board_->getMoveMade() >= 1)) {
+    rebuildBoard();
+  }
 }
 
 template <class Board>
@@ -737,6 +750,7 @@ void LiveTable<Board>::onOtherMoves(int fromCol, int fromRow, int toCol, int toR
     return;
   }
   applyPieceSpeed();
+  beforeOtherMoveApplied(index);
   if (isReplay) {
     board_->syncMove(fromCol, fromRow, toCol, toRow, isOwnPly(index));
     return;
@@ -809,12 +823,18 @@ void LiveTable<Board>::showTotalLabels() {
 }
 
 template <class Board>
+float LiveTable<Board>::boardCoverHeight() const {
+  const engine::Sprite* picture = boardPicture();
+  return picture ? picture->size().height * picture->scale().y : 0;
+}
+
+template <class Board>
 void LiveTable<Board>::addBoardCover() {
   engine::Button* cover = engine::Button::create("empty_btn.png");
   engine::Sprite* picture = boardPicture();
   if (!cover || !picture) return;
   cover->setScale(visibleSize_.width / cover->size().width,
-                  picture->size().height * picture->scale().y / cover->size().height);
+                  boardCoverHeight() / cover->size().height);
   cover->setPosition(visibleCenter(visibleSize_));
   cover->setZoomsWhenPressed(true);
   cover->setSwallowsTouches(true);
@@ -841,7 +861,7 @@ template <class Board>
 void LiveTable<Board>::onGameFinish(const std::string& result, const std::string& /*detail*/) {
   detachAllNamed(kOpponentProfile);
   detachAllNamed(kMyProfile);
-  if (board_) board_->lockBoard();
+  lockFinishedBoard();
   series_.addResult(result);
   if (result == OnlineBoard::kWinText) {
     onCoinRewarded(2);
@@ -860,7 +880,7 @@ void LiveTable<Board>::onGameFinish(const std::string& result, const std::string
   stopUpdates();
 
   if (GameFinishPopUp* popUp = GameFinishPopUp::create()) {
-    attachNamed(popUp, kFinishPopUp);
+    attachNamed(popUp, kFinishPopUp, popUpZOrder());
     popUp->setPopUpDelegate(this);
     popUp->addInfo(result);
   }
@@ -874,6 +894,11 @@ void LiveTable<Board>::onGameFinish(const std::string& result, const std::string
     pluginHelper_->logFireBaseEvent(eventNames().autoStartMatch);
   }
   pluginHelper_->showAdmobInterstitial();
+}
+
+template <class Board>
+void LiveTable<Board>::lockFinishedBoard() {
+  if (board_) board_->lockBoard();
 }
 
 template <class Board>
@@ -891,7 +916,7 @@ void LiveTable<Board>::onGameError(bool fatal) {
     dialog->setYesType(CONFIRM_GAME_ABORTED);
     dialog->addMessage(userModel_->getText("Game Aborted!"), userModel_->getText("Error"), -1);
     dialog->setPopUpDelegate(this);
-    attach(dialog);
+    attach(dialog, popUpZOrder());
   }
 }
 
@@ -1037,7 +1062,9 @@ void LiveTable<Board>::leaveRoomAndQuit() {
 
 template <class Board>
 void LiveTable<Board>::onMenuBtn() {
-  OnlinePopUp::toggle(*this, this, this, GAME_TYPE_PLAY);
+  if (OnlinePopUp* menu = OnlinePopUp::toggle(*this, this, this, GAME_TYPE_PLAY)) {
+    onMenuOpened(*menu);
+  }
 }
 
 template <class Board>
@@ -1092,7 +1119,7 @@ void LiveTable<Board>::askConfirm(CONFIRM_TYPE type, const char* englishTitle,
     dialog->addInfo(vietnameseTitle, vietnameseMessage, false);
   }
   dialog->setPopUpDelegate(this);
-  attach(dialog);
+  attach(dialog, popUpZOrder());
 }
 
 template <class Board>
@@ -1115,3 +1142,4 @@ void LiveTable<Board>::stopAlarm() {
 }
 
 template class LiveTable<OnlineBoard>;
+template class LiveTable<BlindBoard>;

@@ -24,7 +24,7 @@ class LiveTable : public TableScene {
 
   // The screen
   void loadLayer();
-  void scaleBoard();
+  virtual void scaleBoard();
   void onEyeBtn();
   void hideOrShowControlButtons();
   void finishTutor();
@@ -110,6 +110,8 @@ class LiveTable : public TableScene {
     const char* showName;
     // Null when the Yes to leaving logs nothing.
     const char* leaveYes;
+    // Null when the home button after a game logs nothing.
+    const char* smallHome;
   };
   // The private room's number over the board, shown once to the room's creator.
   struct RoomNumberBar {
@@ -143,6 +145,23 @@ class LiveTable : public TableScene {
   // The user's record of this variant.
   virtual ChessUser* ownRecord() const = 0;
   virtual GAME_MODE ownGameMode() const = 0;
+
+  // Steps where the face-down table differs; each default is the normal table's.
+  // The board step of resetGame(): only a rebuild replaces the board.
+  virtual void renewBoard(bool rebuild);
+  // The board step of startOnlineGame(), before the colours: a board that has been played on is
+  // rebuilt.
+  virtual void prepareBoardForStart();
+  // Runs before an opponent's move that passed the index checks is applied.
+  virtual void beforeOtherMoveApplied(int) {}
+  // The board step at the end of a game.
+  virtual void lockFinishedBoard();
+  // The local z-order of the questions, messages and the result popup on the table.
+  virtual int popUpZOrder() const { return 0; }
+  // The height of the transparent cover over the board.
+  virtual float boardCoverHeight() const;
+  // The play-again and home buttons of a finished game's final position, once made.
+  virtual void onSmallButtonAdded(engine::Button&, bool) {}
 
   const char* hideNameEvent() const override { return eventNames().hideName; }
   const char* showNameEvent() const override { return eventNames().showName; }

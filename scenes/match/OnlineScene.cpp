@@ -67,11 +67,19 @@ void OnlineScene::onPieceMovedBack() { reConnect(); }
 float OnlineScene::getOtherTime() { return clocks_.otherTotalTime / 60; }
 
 const OnlineScene::EventNames& OnlineScene::eventNames() const {
-  static constexpr EventNames kNames{
-      "chess_notenough_coin",    "start_private_game", "writeslow_chess",
-      "chess_move_index_toobig", "chess_abort_leave",  "auto_start_match_chess",
-      "private_game_finish",     "chess_show_video",   "get_chess_viewers",
-      "hide_name_chess",         "show_name_chess",    "SURRENDER_AND_MENU"};
+  static constexpr EventNames kNames{"chess_notenough_coin",
+                                     "start_private_game",
+                                     "writeslow_chess",
+                                     "chess_move_index_toobig",
+                                     "chess_abort_leave",
+                                     "auto_start_match_chess",
+                                     "private_game_finish",
+                                     "chess_show_video",
+                                     "get_chess_viewers",
+                                     "hide_name_chess",
+                                     "show_name_chess",
+                                     "SURRENDER_AND_MENU",
+                                     nullptr};
   return kNames;
 }
 

@@ -172,9 +172,10 @@ void TableScene::updateUserCountry(const std::string& uid, const std::string& co
 }
 
 void TableScene::scheduleDeferredNameLabelRebuild() {
-  for (const char* key : kRebuildTimers) stopTimer(key);
+  const char* const* keys = rebuildTimerKeys();
+  for (int i = 0; i < 3; ++i) stopTimer(keys[i]);
   for (int i = 0; i < 3; ++i) {
-    startTimer(kRebuildTimers[i], kRebuildDelays[i], [self = engine::Retained<TableScene>(this)] {
+    startTimer(keys[i], kRebuildDelays[i], [self = engine::Retained<TableScene>(this)] {
       self->rebuildNameLabelsAfterSurfaceRestore();
     });
   }
@@ -454,7 +455,10 @@ void TableScene::addTopButtons() {
   menuButton_->setZoomsWhenPressed(true);
   uiLayer_->attach(menuButton_.get());
   onRelease(*menuButton_, [this] {
-    if (auto* menu = OnlinePopUp::toggle(*this, this, this, GAME_TYPE_PLAY)) menu->setZOrder(9999);
+    if (auto* menu = OnlinePopUp::toggle(*this, this, this, GAME_TYPE_PLAY)) {
+      menu->setZOrder(9999);
+      onMenuOpened(*menu);
+    }
   });
   const float menuHeight = menuButton_->size().height;
 
@@ -755,6 +759,7 @@ void TableScene::onMyAvatarBtn() {
   if (childNamed(kMyProfile)) {
     detachAllNamed(kMyProfile);
     showStartAndResult(true);
+    onCardClosed();
     return;
   }
   if (openMyCard()) showStartAndResult(false);
@@ -766,6 +771,7 @@ void TableScene::onOtherAvatarBtn() {
   if (childNamed(kOpponentProfile)) {
     detachAllNamed(kOpponentProfile);
     showStartAndResult(true);
+    onCardClosed();
     return;
   }
   if (openOpponentCard(/*isAutoShow=*/false)) showStartAndResult(false);
@@ -786,8 +792,7 @@ bool TableScene::openMyCard() {
   UserProfilePopUp* card = UserProfilePopUp::create();
   if (!card) return false;
   card->setDelegate(this);
-  card->setGlobalZOrder(999);
-  attachNamed(card, kMyProfile);
+  attachCard(*card, kMyProfile, /*isAutoShow=*/false);
   if (isGameStarted_ && !isGameFinished_) card->hideNextBtn();
   return true;
 }
@@ -799,15 +804,19 @@ bool TableScene::openOpponentCard(bool isAutoShow) {
   card->setOtherUid(otherUid_);
   card->loadLayer(opponentUser_.get(), avatar ? engine::Sprite::create(avatar->frame()) : nullptr);
   card->setDelegate(this);
-  if (isAutoShow) {
-    card->layerAutoShow();
-    attachNamed(card, kOpponentProfile, 999);
-  } else {
-    card->setGlobalZOrder(999);
-    attachNamed(card, kOpponentProfile);
-  }
+  if (isAutoShow) card->layerAutoShow();
+  attachCard(*card, kOpponentProfile, isAutoShow);
   if (isGameStarted_ && !isGameFinished_) card->hideNextBtn();
   return true;
+}
+
+void TableScene::attachCard(engine::Node& card, const char* name, bool isAutoShow) {
+  if (isAutoShow) {
+    attachNamed(&card, name, 999);
+  } else {
+    card.setGlobalZOrder(999);
+    attachNamed(&card, name);
+  }
 }
 
 void TableScene::openAudienceList() { AudiencePopUp::openOn(*this); }

@@ -22,6 +22,7 @@
 #include "scenes/match/SeriesScore.h"
 #include "scenes/match/TableClocks.h"
 
+class OnlinePopUp;
 class PluginHelper;
 class UserModel;
 
@@ -285,6 +286,15 @@ class TableScene : public engine::ColorLayer,
   virtual const char* showNameEvent() const = 0;
   virtual const char* audienceEvent() const = 0;
   virtual void leaveRoomOnHost() = 0;
+  // Where the variants place things differently; each default is the normal table's.
+  // The in-game menu has just been opened over the table.
+  virtual void onMenuOpened(OnlinePopUp&) {}
+  // Hangs a profile card on the table; `isAutoShow` is the opponent's card opened on arrival.
+  virtual void attachCard(engine::Node& card, const char* name, bool isAutoShow);
+  // A profile card was closed by its avatar button.
+  virtual void onCardClosed() {}
+  // The keys of the three name rebuild timers.
+  virtual const char* const* rebuildTimerKeys() const { return kRebuildTimers; }
 
   // Members with accessors, in their order
   int boardIdx_ = 1;
