@@ -13,93 +13,120 @@ namespace {
 
 OnlineScene* onlineTable() { return findMainLayer<OnlineScene>(); }
 
-}  // namespace
-
-// Seating and results
-
-void TableEvents::onRoomCreated() {
-  if (OnlineScene* table = onlineTable()) table->onRoomCreated();
+// Runs the action on the running game table, the normal one tested first; true when one ran.
+template <class Action>
+bool onTable(Action&& action) {
+  if (OnlineScene* table = onlineTable()) {
+    action(*table);
+    return true;
+  }
+  if (BlindChessScene* table = findMainLayer<BlindChessScene>()) {
+    action(*table);
+    return true;
+  }
+  return false;
 }
 
-void TableEvents::onRoomReady(const RoomReady& room) {
-  OnlineScene* table = onlineTable();
-  if (!table) return;
-  table->setIsMoveFirst(room.movesFirst);
-  table->setMyUserName(room.myName);
-  table->setOtherUserName(room.otherName);
+// The steps of a room-ready report that come before the table's own.
+template <class Table>
+void seatFromReport(Table& table, const TableEvents::RoomReady& room) {
+  table.setIsMoveFirst(room.movesFirst);
+  table.setMyUserName(room.myName);
+  table.setOtherUserName(room.otherName);
   // The series check compares the new id with the one the table still holds.
-  table->resetMatchSeriesIfOpponentChanged(room.otherUid);
-  table->setOtherUid(room.otherUid);
-  ChessUser* opponent = table->getOpponentUser();
+  table.resetMatchSeriesIfOpponentChanged(room.otherUid);
+  table.setOtherUid(room.otherUid);
+  ChessUser* opponent = table.getOpponentUser();
   opponent->setElo(room.elo);
   opponent->setWin(room.wins);
   opponent->setLoose(room.losses);
   opponent->setName(room.otherName);
   opponent->setPhotoUrl(room.photoUrl);
-  table->updateUserNames(room.photoUrl);
-  table->onRoomReady(room.flag, static_cast<MOVE_MODE>(room.moveMode));
+  table.updateUserNames(room.photoUrl);
+}
+
+}  // namespace
+
+// Seating and results
+
+void TableEvents::onRoomCreated() {
+  onTable([&](auto& table) { table.onRoomCreated(); });
+}
+
+void TableEvents::onRoomReady(const RoomReady& room) {
+  if (OnlineScene* table = onlineTable()) {
+    seatFromReport(*table, room);
+    table->onRoomReady(room.flag, static_cast<MOVE_MODE>(room.moveMode));
+  } else if (BlindChessScene* blind = findMainLayer<BlindChessScene>()) {
+    seatFromReport(*blind, room);
+    blind->onRoomReady(room.flag);
+  }
 }
 
 void TableEvents::onUserStart(bool isMe, bool bothStarted, bool movesFirst) {
-  if (OnlineScene* table = onlineTable()) {
-    table->setIsMoveFirst(movesFirst);
-    table->onUserStart(isMe, bothStarted);
-  }
+  onTable([&](auto& table) {
+    table.setIsMoveFirst(movesFirst);
+    table.onUserStart(isMe, bothStarted);
+  });
 }
 
 void TableEvents::onOpponentLeaveRoom() {
-  if (OnlineScene* table = onlineTable()) table->onOpponentLeaveRoom();
+  onTable([&](auto& table) { table.onOpponentLeaveRoom(); });
 }
 
 void TableEvents::onRoomDeleted() {
-  if (OnlineScene* table = onlineTable()) table->roomDeleted();
+  onTable([&](auto& table) { table.roomDeleted(); });
 }
 
 void TableEvents::onLeaveRoomComplete() {
-  if (OnlineScene* table = onlineTable()) table->leaveRoomFinished();
+  onTable([&](auto& table) { table.leaveRoomFinished(); });
 }
 
 void TableEvents::onUserWin(int result) {
-  OnlineScene* table = onlineTable();
-  OnlineBoard* board = table ? table->getBoard() : nullptr;
-  if (!board) return;
-  if (result == 1) {
-    board->onIWin(true);
-  } else if (result == 0) {
-    board->drawUI();
-  } else {
-    board->onOtherWin();
-  }
+  onTable([&](auto& table) {
+    auto* board = table.getBoard();
+    if (!board) return;
+    if (result == 1) {
+      board->onIWin(true);
+    } else if (result == 0) {
+      board->drawUI();
+    } else {
+      board->onOtherWin();
+    }
+  });
 }
 
 void TableEvents::onNoMove() {
-  OnlineScene* table = onlineTable();
-  if (!table) return;
-  PluginHelper::getInstance()->logFireBaseEvent("no_move_chess_timeout");
-  if (OnlineBoard* board = table->getBoard()) board->onIWin(false);
+  if (OnlineScene* table = onlineTable()) {
+    PluginHelper::getInstance()->logFireBaseEvent("no_move_chess_timeout");
+    if (OnlineBoard* board = table->getBoard()) board->onIWin(false);
+  } else if (BlindChessScene* blind = findMainLayer<BlindChessScene>()) {
+    PluginHelper::getInstance()->logFireBaseEvent("no_move_blind_timeout");
+    if (BlindBoard* board = blind->getBoard()) board->onIWin(false);
+  }
 }
 
 void TableEvents::showElo(int myElo, int myWins, int myLosses, int otherElo, int otherWins,
                           int otherLosses) {
-  if (OnlineScene* table = onlineTable()) {
-    table->showElo(myElo, myWins, myLosses, otherElo, otherWins, otherLosses);
-  }
+  onTable([&](auto& table) {
+    table.showElo(myElo, myWins, myLosses, otherElo, otherWins, otherLosses);
+  });
 }
 
 void TableEvents::onDrawRequest() {
-  if (OnlineScene* table = onlineTable()) table->showDrawRequest();
+  onTable([&](auto& table) { table.showDrawRequest(); });
 }
 
 void TableEvents::onDrawRefuse() {
-  if (OnlineScene* table = onlineTable()) table->showDrawRefuse();
+  onTable([&](auto& table) { table.showDrawRefuse(); });
 }
 
 void TableEvents::onUserWaveBack(const std::string& text) {
-  if (OnlineScene* table = onlineTable()) table->onUserWaveBack(text);
+  onTable([&](auto& table) { table.onUserWaveBack(text); });
 }
 
 void TableEvents::updateScore(float mine, float opponent) {
-  if (OnlineScene* table = onlineTable()) table->addScore(mine, opponent);
+  onTable([&](auto& table) { table.addScore(mine, opponent); });
 }
 
 // Moves and clocks
@@ -130,15 +157,15 @@ void TableEvents::onMoveExist(int fromCol, int fromRow, int toCol, int toRow, in
 }
 
 void TableEvents::syncLastMoveIdx(int lastIndex) {
-  if (OnlineScene* table = onlineTable()) table->syncLastMoveIdx(lastIndex);
+  onTable([&](auto& table) { table.syncLastMoveIdx(lastIndex); });
 }
 
 void TableEvents::onTimeSynced(float seconds) {
-  if (OnlineScene* table = onlineTable()) table->syncTime(seconds);
+  onTable([&](auto& table) { table.syncTime(seconds); });
 }
 
 void TableEvents::onWriteMoveComplete() {
-  if (OnlineScene* table = onlineTable()) table->onMyMoveWritten();
+  onTable([&](auto& table) { table.onMyMoveWritten(); });
 }
 
 void TableEvents::onWriteMoveFail() {
@@ -146,34 +173,34 @@ void TableEvents::onWriteMoveFail() {
 }
 
 void TableEvents::onSlowConnection() {
-  if (OnlineScene* table = onlineTable()) table->slowConnection(0);
+  onTable([&](auto& table) { table.slowConnection(0); });
 }
 
 void TableEvents::onReconnect() {
-  if (OnlineScene* table = onlineTable()) table->reConnect();
+  onTable([&](auto& table) { table.reConnect(); });
 }
 
 // Chat, spectators and countries
 
 void TableEvents::onOtherChat(const std::string& text) {
-  if (OnlineScene* table = onlineTable()) table->showChatMsg(text);
+  onTable([&](auto& table) { table.showChatMsg(text); });
 }
 
 void TableEvents::onAudienceChat(const std::string& name, const std::string& text) {
-  if (OnlineScene* table = onlineTable()) table->showAudienceChatMsg(name, text);
+  onTable([&](auto& table) { table.showAudienceChatMsg(name, text); });
 }
 
 void TableEvents::addAnAudience(const std::string& uid, const std::string& name) {
-  if (OnlineScene* table = onlineTable()) table->AddAnAudience(uid, name);
+  onTable([&](auto& table) { table.AddAnAudience(uid, name); });
 }
 
 void TableEvents::updateAudienceNumber(int count) {
   UserModel::getInstance()->setAudienceCount(count);
-  if (OnlineScene* table = onlineTable()) table->updateAudienceCount(count);
+  onTable([&](auto& table) { table.updateAudienceCount(count); });
 }
 
 void TableEvents::syncUserCountry(const std::string& uid, const std::string& code) {
-  if (OnlineScene* table = onlineTable()) table->updateUserCountry(uid, code);
+  onTable([&](auto& table) { table.updateUserCountry(uid, code); });
 }
 
 // The account, and the screens the host opens

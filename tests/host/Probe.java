@@ -44,7 +44,9 @@ public final class Probe {
       method.invoke(
           null,
           Arrays.stream(method.getParameterTypes())
-              .map(type -> type.isPrimitive() ? (Object) 0 : null)
+              .map(
+                  type ->
+                      type == boolean.class ? (Object) false : type.isPrimitive() ? (Object) 0 : null)
               .toArray());
       calls++;
     }

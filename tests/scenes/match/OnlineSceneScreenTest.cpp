@@ -167,33 +167,15 @@ TEST_F(TableScreen, RatingsOfTheOpponentNeedASeatedOpponent) {
   EXPECT_EQ(table_->getOtherTotalLabel()->text(), "1600");
 }
 
-TEST_F(TableScreen, EntryPointsReachOnlyTheNormalTable) {
+TEST_F(TableScreen, TheNormalGamesMoveEventsReachOnlyTheNormalTable) {
   show<BlindChessScene>(BlindChessScene::createScene("", false, false, false));
   host().take();
-  TableEvents::onRoomCreated();
-  TableEvents::onRoomReady({true, "Ann", "Bob", "u2", "", 1, 2, 3, false, 0});
-  TableEvents::onUserStart(true, true, true);
-  TableEvents::onOpponentLeaveRoom();
-  TableEvents::onLeaveRoomComplete();
-  TableEvents::showElo(1, 2, 3, 4, 5, 6);
-  TableEvents::syncLastMoveIdx(3);
+  // The shared table events reach the face-down table too; these belong to the normal game.
   TableEvents::onShortMoveReceived(0, 1, false);
   TableEvents::onMoveReceived(0, 3, 0, 4, 1, false);
   TableEvents::onShortMoveExist(0, 1);
   TableEvents::onMoveExist(0, 3, 0, 4, 1);
-  TableEvents::onTimeSynced(10);
-  TableEvents::onWriteMoveComplete();
   TableEvents::onWriteMoveFail();
-  TableEvents::onSlowConnection();
-  TableEvents::onReconnect();
-  TableEvents::onNoMove();
-  TableEvents::onUserWin(1);
-  TableEvents::onDrawRequest();
-  TableEvents::onDrawRefuse();
-  TableEvents::updateScore(1, 2);
-  TableEvents::onOtherChat("hi");
-  TableEvents::onAudienceChat("Cy", "hi");
-  TableEvents::addAnAudience("u7", "Cy");
   EXPECT_THAT(host().take(), IsEmpty());
   TableEvents::updateAudienceNumber(4);
   EXPECT_EQ(UserModel::getInstance()->getAudienceCount(), 4);

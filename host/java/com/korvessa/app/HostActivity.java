@@ -58,6 +58,17 @@ public final class HostActivity {
 
   static native void onAccountDeleted();
 
+  // The face-down game
+  static native void onBlindPosReceived(
+      int fromCol, int fromRow, int toCol, int toRow, int index, boolean sync);
+  static native void onBlindMoveReceived(int code, int index, boolean sync);
+  static native void onBlindMoveExist(int code, int index);
+  static native void onPieceOpened(int type);
+  static native void updateOpponentValues(String layout, int movesFirst);
+  static native void updatePlayerMaps(String first, String second, int movesFirst);
+  static native void updateBlindUserInfo(int wins, int losses, int elo);
+  static native void updateOpponentMapOnly(String layout);
+
   // The calls that do something here
 
   public static void startLoginIn(String userId, boolean isDailyGift) {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/BoardTypes.h"
+
+// One tray of captured pieces at the face-down table: how many of each kind were lost and the order
+// in which the kinds are drawn, the most recently changed last. A kind's key is its piece type
+// (0-6) when it was face up when captured, the type + 7 (7-13) when it was still face down; key 14
+// names the face-down picture and is never counted.
+struct LostPieces {
+  static constexpr int kKeys = 15;
+  static constexpr int kFaceDownOffset = 7;
+  static constexpr int kFaceDownPicture = 14;
+
+  static int keyOf(PIECE_TYPE type, bool wasOpened) {
+    return wasOpened ? type : type + kFaceDownOffset;
+  }
+  static bool isFaceDown(int key) { return key >= kFaceDownOffset; }
+
+  // Every key at 0, drawn in ascending order.
+  void reset();
+  int countOf(int key) const;
+  // One more of the kind, which moves to the end of the order.
+  void add(int key);
+  // Moves the key to the end of the order.
+  void sortMark(int key);
+  // One piece changes kind; nothing changes when `from` has none.
+  bool move(int from, int to);
+
+  std::map<int, int> counts;
+  std::vector<int> marks;
+};
+
+// The picture of a tray mark: piece word, colour word and board theme.
+std::string lostPiecePicture(int key, PIECE_COLOR color, int theme);

@@ -1,0 +1,411 @@
+#include <algorithm>
+#include <vector>
+
+#include "bridge/DigitMoveCode.h"
+#include "popups/GameFinishPopUp.h"
+#include "popups/OnlinePopUp.h"
+#include "scenes/lobby/MenuScene.h"
+#include "scenes/match/OnlineScene.h"
+#include "tests/scenes/match/BlindTableTest.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/PopUpButtons.h"
+
+namespace {
+
+class BlindTable : public BlindTableTest {
+ protected:
+  // The calls of the opening itself, without the screen's own events and the banner.
+  std::vector<std::string> seatingCalls() {
+    std::vector<std::string> calls = host().take();
+    calls.erase(std::remove_if(calls.begin(), calls.end(),
+                               [](const std::string& call) {
+                                 return call.find("Start_Game") != std::string::npos ||
+                                        call.find("empty_country_code") != std::string::npos ||
+                                        call == "showAdmobBanner()";
+                               }),
+                calls.end());
+    return calls;
+  }
+  // The user touches the piece on the board that shows it, then the suggestion on the target.
+  void tapMove(BlindBoard& shown, int fromCol, int fromRow, int toCol, int toRow) {
+    BlindPiece* piece = shown.getPieceAdGrid(fromCol, fromRow);
+    ASSERT_TRUE(piece);
+    tap(*piece->getButton());
+    for (const auto& child : shown.getSprite()->children()) {
+      if (child->name() == BlindBoard::kSuggestSprite &&
+          child->tag() == BlindBoard::squareTag(toCol, toRow)) {
+        tap(centerOf(*child));
+        return;
+      }
+    }
+    FAIL() << "no suggestion on " << toCol << "," << toRow;
+  }
+  void land() {
+    ASSERT_TRUE(runUntil("the landings", [&] {
+      return !board().getPieceFlying() &&
+             (!board().getMBoard() || !board().getMBoard()->getPieceFlying());
+    }));
+  }
+  static int markCount(const engine::Node& mark) {
+    const engine::Label* label = findFirst<engine::Label>(mark);
+    return label ? std::stoi(label->text()) : -1;
+  }
+  std::vector<const engine::Node*> marks() const {
+    std::vector<const engine::Node*> found;
+    for (const auto& child : table_->children()) {
+      if (child->name() == BlindChessScene::kLostPiece) found.push_back(child.get());
+    }
+    return found;
+  }
+};
+
+TEST_F(BlindTable, EachWayOfOpeningSendsTheFaceDownSeatingRequest) {
+  UserModel* model = UserModel::getInstance();
+  model->setTimeMode(TIME_20_MIN);
+  model->setChallengerID("c1");
+  model->setChallengGameType(1);
+  model->setTargetPosition("seat3");
+  const struct {
+    const char* label;
+    std::string target;
+    bool isPrivate, accept, join, firstOpen;
+    std::vector<std::string> calls;
+    std::string targetAfter;
+  } cases[] = {
+      {"public search, first table", "", false, false, false, true, {"checkLastGame(1, 1)"}, ""},
+      {"public search in any time mode",
+       "ab",
+       false,
+       false,
+       false,
+       false,
+       {"scanBlindRooms()"},
+       "ab"},
+      {"followed room",
+       "abcd",
+       false,
+       false,
+       false,
+       false,
+       {R"(joinRoomFromFollowing("abcd", "seat3", 1, 1))"},
+       ""},
+      {"private room joined by key",
+       "123",
+       true,
+       false,
+       false,
+       false,
+       {R"(joinRoomFromFollowing("123", "joinPlayer", 1, 1))"},
+       "123"},
+      {"accepting a challenge",
+       "",
+       false,
+       true,
+       false,
+       false,
+       {"blindChessSignIn(2, 0, 0)", R"(acceptChallenge("c1", 1))"},
+       ""},
+      {"joining a challenge room",
+       "r9",
+       false,
+       false,
+       true,
+       false,
+       {R"(logEventWithFirebase("join_challenge_blindchess_room"))", "blindChessSignIn(2, 0, 0)",
+        R"(joinChallengeRoom("r9"))"},
+       "r9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    model->setIsFirstOpen(c.firstOpen);
+    openTable(c.target, c.isPrivate, c.accept, c.join);
+    EXPECT_EQ(seatingCalls(), c.calls);
+    EXPECT_EQ(table_->getTargetRoom(), c.targetAfter);
+    EXPECT_FALSE(model->getIsFirstOpen());
+    EXPECT_EQ(table_->getGameMode(), MODE_BLIND_CHESS);
+  }
+}
+
+TEST_F(BlindTable, TheUsersFaceDownRecordCarriesTheNormalNameAndPhoto) {
+  UserModel* model = UserModel::getInstance();
+  model->getUser()->setName("Ann");
+  model->getUser()->setPhotoUrl("http://a/p.png");
+  model->getUser()->setElo(1500);
+  model->getBlindUser()->setElo(1300);
+  openTable();
+  EXPECT_EQ(table_->getMyUser(), model->getBlindUser());
+  EXPECT_EQ(model->getBlindUser()->getName(), "Ann");
+  EXPECT_EQ(model->getBlindUser()->getPhotoUrl(), "http://a/p.png");
+  EXPECT_EQ(model->getBlindUser()->getElo(), 1300);
+}
+
+TEST_F(BlindTable, TheRoomsCreatorMovesFirstAndALateRoomReadyChangesNothing) {
+  openTable("", /*isPrivate=*/true);
+  EXPECT_TRUE(table_->getIsMoveFirst());
+  EXPECT_TRUE(table_->childNamed(TableScene::kStartButton));
+
+  openTable();
+  table_->setIsGameFinished(true);
+  host().take();
+  table_->onRoomReady(false);
+  EXPECT_FALSE(table_->childNamed(TableScene::kStartButton));
+  EXPECT_FALSE(table_->childNamed(TableScene::kOpponentProfile));
+  EXPECT_EQ(board().getMyColor(), RED);
+  EXPECT_THAT(host().take(), testing::IsEmpty());
+}
+
+TEST_F(BlindTable, SearchesAfterALeaveByTimeMode) {
+  UserModel* model = UserModel::getInstance();
+  const struct {
+    int mode;
+    std::vector<std::string> calls;
+  } cases[] = {{0, {"scanTimeBlindRooms(0)"}},
+               {1, {"scanTimeBlindRooms(1)"}},
+               {2, {"scanBlindRooms()"}},
+               {9, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    model->setTimeMode(static_cast<TIME_MODE>(c.mode));
+    openTable();
+    host().take();
+    table_->setLeaveJob(LEAVE_JOB_NEXT_TABLE);
+    TableEvents::onLeaveRoomComplete();
+    EXPECT_EQ(host().take(), c.calls);
+  }
+}
+
+TEST_F(BlindTable, AWholeGameAsTheFirstMover) {
+  openTable();
+  seatOpponent(/*movesFirst=*/true);
+  BlindTableEvents::updateOpponentValues(kTheirs, 1);
+  EXPECT_EQ(table_->getOpponentMap(), kTheirs);
+  host().take();
+  const engine::Node* startButton = table_->childNamed(TableScene::kStartButton);
+  ASSERT_TRUE(startButton);
+  tap(*startButton);
+  const std::string layout = board().getOpenValues();
+  EXPECT_EQ(layout.size(), 15u);
+  // The start goes out with the user's layout and its mirror.
+  const std::vector<std::string> start = host().take();
+  ASSERT_FALSE(start.empty());
+  EXPECT_EQ(start.front(),
+            "blindStart(\"" + layout + "\", \"" + board().getXReflectOpenValues() + "\")");
+  TableEvents::onUserStart(true, false, true);
+  TableEvents::onUserStart(false, true, true);
+  step(95);
+  host().take();
+
+  // The red cannon jumps the green cannon and takes the face-down piece on b9, a soldier inside.
+  tapMove(board(), 1, 2, 1, 9);
+  land();
+  const std::vector<std::string> sent = host().take();
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "writeNewBlindMove(1, 2, 1, 9, 1)"), sent.end());
+  EXPECT_EQ(table_->getOpponentLostPieces().countOf(LostPieces::keyOf(SOLDIER, false)), 1);
+  ASSERT_EQ(marks().size(), 1u);
+  // Still face down for its owner, so it can be revealed to it with a double tap.
+  EXPECT_TRUE(dynamic_cast<const engine::Button*>(marks().front()));
+  EXPECT_EQ(marks().front()->opacity(), 153);
+  TableEvents::onWriteMoveComplete();
+
+  // The opponent answers with a DigitMoveCode in its own frame: (0,3) -> (0,4) is 304.
+  BlindTableEvents::onBlindMoveReceived(304, 2, false);
+  land();
+  EXPECT_TRUE(board().getPieceAdGrid(0, 5));
+  EXPECT_FALSE(board().getPieceAdGrid(0, 6));
+
+  // The opponent resigns: every hidden piece turns over, the trays are final, the result on top.
+  TableEvents::onUserWin(1);
+  step(35);
+  auto* result = table_->childNamed<GameFinishPopUp>(TableScene::kFinishPopUp);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->zOrder(), 9999);
+  for (const BlindHand* hand : {&board().bottomHand(), &board().topHand()}) {
+    for (const BlindPiece* piece : hand->pieces()) EXPECT_TRUE(piece->getIsOpened());
+  }
+  ASSERT_EQ(marks().size(), 1u);
+  EXPECT_EQ(marks().front()->opacity(), 153);
+  EXPECT_FALSE(dynamic_cast<const engine::Button*>(marks().front()));
+}
+
+TEST_F(BlindTable, TheSecondMoverSeesAndPlaysOnTheMirroredDisplayBoard) {
+  openTable();
+  startGame(/*movesFirst=*/false);
+  EXPECT_FALSE(board().getMBoard());
+  engine::Sprite* logicPicture = board().getSprite();
+
+  // The opponent's first move, (0,3) -> (0,4) in its frame, builds the display board.
+  BlindTableEvents::onBlindMoveReceived(304, 1, false);
+  BlindBoard* display = board().getMBoard();
+  ASSERT_TRUE(display);
+  EXPECT_FALSE(logicPicture->isVisible());
+  EXPECT_TRUE(display->getSprite()->isVisible());
+  EXPECT_EQ(table_->boardPicture(), display->getSprite());
+  EXPECT_EQ(logicPicture->scale().x, display->getSprite()->scale().x);
+  EXPECT_EQ(display->getMyColor(), GREEN);
+  land();
+  EXPECT_TRUE(board().getPieceAdGrid(0, 5));
+  EXPECT_TRUE(display->getPieceAdGrid(8, 5));
+  host().take();
+
+  // The user's soldier on the logic board's (0,3) stands at (8,3) on the display board.
+  tapMove(*display, 8, 3, 8, 4);
+  land();
+  const std::vector<std::string> sent = host().take();
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "writeNewBlindMove(0, 3, 0, 4, 2)"), sent.end());
+  EXPECT_TRUE(board().getPieceAdGrid(0, 4));
+}
+
+TEST_F(BlindTable, TheFinishedBoardStaysUntilTheNextStartAndTheStoredLayoutIsReapplied) {
+  openTable();
+  startGame(/*movesFirst=*/true);
+  BlindBoard* played = table_->getBoard();
+  TableEvents::onUserWin(1);
+  step(35);
+
+  // The opponent has started again, with its new layout, before the user's reset.
+  BlindTableEvents::updateOpponentValues(kTheirs, 0);
+  table_->getOtherStartMark()->setOpacity(255);
+  table_->resetGame(false);
+  EXPECT_EQ(table_->getPreviousBoard(), played);
+  EXPECT_TRUE(played->getSprite()->isVisible());
+  EXPECT_FALSE(board().getSprite()->isVisible());
+  EXPECT_EQ(board().topHand().getOpenValues(), kTheirs);
+
+  // A second reset keeps the finished board and drops the unplayed one.
+  table_->resetGame(false);
+  EXPECT_EQ(table_->getPreviousBoard(), played);
+  EXPECT_EQ(std::count_if(table_->children().begin(), table_->children().end(),
+                          [&](const auto& child) {
+                            return child->size() == played->getSprite()->size() &&
+                                   dynamic_cast<engine::Sprite*>(child.get());
+                          }),
+            2);
+
+  host().take();
+  table_->onStartBtn();
+  EXPECT_EQ(host().take().front(), "blindStart(\"" + board().getOpenValues() + "\", \"" +
+                                       board().getXReflectOpenValues() + "\")");
+  TableEvents::onUserStart(false, true, true);
+  EXPECT_FALSE(table_->getPreviousBoard());
+  EXPECT_TRUE(board().getSprite()->isVisible());
+}
+
+TEST_F(BlindTable, AStoredLayoutIsReappliedOnlyWhenTheOpponentStartedAndItIsLongEnough) {
+  const struct {
+    const char* label;
+    int opacity;
+    const char* stored;
+    bool reapplied;
+  } cases[] = {{"started, full layout", 255, kTheirs, true},
+               {"not started", 250, kTheirs, false},
+               {"three characters", 255, "665", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    openTable();
+    seatOpponent();
+    BlindTableEvents::updateOpponentMapOnly(c.stored);
+    table_->getOtherStartMark()->setOpacity(c.opacity);
+    table_->resetGame(false);
+    EXPECT_EQ(board().topHand().getOpenValues() == kTheirs, c.reapplied);
+  }
+}
+
+TEST_F(BlindTable, MovesOffTheBoardAndUnknownRevealsAreDroppedWithALogLine) {
+  openTable();
+  startGame(/*movesFirst=*/false);
+  BlindTableEvents::onBlindMoveReceived(-304, 1, false);
+  BlindTableEvents::onBlindPosReceived(0, 3, 0, 10, 1, false);
+  EXPECT_FALSE(board().getMBoard());
+  EXPECT_EQ(board().getMyMoveIndex(), 0);
+
+  for (const int type : {-1, 3, 7}) {
+    SCOPED_TRACE(type);
+    BlindTableEvents::onPieceOpened(type);
+  }
+  // A reveal of a kind the user has no face-down loss of moves nothing.
+  BlindTableEvents::onPieceOpened(CHARIOT);
+  EXPECT_EQ(table_->getMyLostPieces().countOf(CHARIOT), 0);
+  EXPECT_EQ(table_->getMyLostPieces().countOf(CHARIOT + 7), 0);
+  const auto lines = logLines();
+  EXPECT_GE(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) {
+                            return line.find("off the board") != std::string::npos;
+                          }),
+            2);
+}
+
+TEST_F(BlindTable, TheEntryPointsReachOnlyTheFaceDownTable) {
+  UserModel* model = UserModel::getInstance();
+  show(OnlineScene::createScene("", false, false, false));
+  host().take();
+  BlindTableEvents::onBlindMoveReceived(304, 1, false);
+  BlindTableEvents::updateOpponentValues(kTheirs, 1);
+  BlindTableEvents::onPieceOpened(SOLDIER);
+  EXPECT_THAT(host().take(), testing::IsEmpty());
+
+  show(MenuScene::createScene());
+  model->setAdRequested(false);
+  BlindTableEvents::updateBlindUserInfo(7, 8, 1234);
+  EXPECT_EQ(model->getBlindUser()->getWin(), 7);
+  EXPECT_EQ(model->getBlindUser()->getLoose(), 8);
+  EXPECT_EQ(model->getBlindUser()->getElo(), 1234);
+  EXPECT_TRUE(model->getAdRequested());
+
+  openTable();
+  BlindTableEvents::updateBlindUserInfo(1, 2, 1500);
+  EXPECT_EQ(table_->getMyTotalLabel()->text(), "1500");
+  BlindTableEvents::updatePlayerMaps(kTheirs, kMine, 0);
+  EXPECT_FALSE(table_->getIsMoveFirst());
+  EXPECT_EQ(board().topHand().getOpenValues(), kTheirs);
+  EXPECT_EQ(board().bottomHand().getOpenValues(), kMine);
+  EXPECT_TRUE(table_->getOpponentMap().empty());
+}
+
+TEST_F(BlindTable, ShowEloLeavesOutNegativeValuesAndStopsTheClocks) {
+  openTable();
+  startGame(/*movesFirst=*/true);
+  ChessUser* me = table_->getMyUser();
+  me->setWin(5);
+  table_->getMyTotalLabel()->setText("900");
+  TableEvents::showElo(-1, -1, 9, 1450, 2, -1);
+  EXPECT_EQ(me->getWin(), 5);
+  EXPECT_EQ(me->getLoose(), 9);
+  EXPECT_EQ(table_->getMyTotalLabel()->text(), "900");
+  EXPECT_EQ(table_->getOtherTotalLabel()->text(), "1450");
+  const float left = table_->getLeftTime();
+  step(60);
+  EXPECT_EQ(table_->getLeftTime(), left);
+}
+
+TEST_F(BlindTable, TheFloatingButtonsGiveWayToTheMenuAndTheCards) {
+  openTable();
+  EXPECT_EQ(table_->getNextTableButton()->globalZOrder(), 99);
+  EXPECT_EQ(table_->getEyeButton()->globalZOrder(), 9);
+  EXPECT_EQ(table_->getOtherStartMark()->globalZOrder(), 999);
+
+  pressBack();
+  step();
+  auto* menu = table_->childNamed(OnlinePopUp::kName);
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->zOrder(), 9999);
+  EXPECT_EQ(table_->getNextTableButton()->globalZOrder(), 0);
+  EXPECT_EQ(table_->getEyeButton()->globalZOrder(), 0);
+  host().take();
+  ASSERT_TRUE(pressButton(*menu, "play_btn.png"));
+  EXPECT_EQ(table_->getNextTableButton()->globalZOrder(), 999);
+  EXPECT_THAT(host().take(),
+              testing::Contains(R"(logEventWithFirebase("GAMESCNE_GO_RESUME_BTN"))"));
+
+  UserModel::getInstance()->getBlindUser()->setWin(4);
+  tap(*table_->getMyAvatarButton());
+  auto* card = table_->childNamed(TableScene::kMyProfile);
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->zOrder(), 9999);
+  EXPECT_EQ(table_->getEyeButton()->globalZOrder(), 0);
+  tap(*table_->getMyAvatarButton());
+  step();
+  EXPECT_FALSE(table_->childNamed(TableScene::kMyProfile));
+  EXPECT_EQ(table_->getEyeButton()->globalZOrder(), 999);
+}
+
+}  // namespace
