@@ -202,6 +202,12 @@ void BlindChessScene::attachCard(engine::Node& card, const char* name, bool) {
 
 void BlindChessScene::onCardClosed() { setFloatingZOrder(999); }
 
+float BlindChessScene::opponentEmojiRaise() const {
+  if (!userModel_->getIsTablet()) return 0;
+  const int theme = boardSkin();
+  return theme == 3 || theme == 4 || theme == 5 ? 50 : 30;
+}
+
 void BlindChessScene::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
   setFloatingZOrder(999);
   if (button == BUTTON_RESUME) {

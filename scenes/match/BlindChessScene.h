@@ -103,6 +103,8 @@ class BlindChessScene : public LiveTable<BlindBoard> {
   void attachCard(engine::Node& card, const char* name, bool isAutoShow) override;
   void onCardClosed() override;
   const char* const* rebuildTimerKeys() const override { return kBlindRebuildTimers; }
+  void liftChat(engine::Node& node, float globalZ) override { node.setGlobalZOrder(globalZ); }
+  float opponentEmojiRaise() const override;
 
  private:
   // The display board of the second mover, in the logic board's place.

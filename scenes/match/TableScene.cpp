@@ -337,8 +337,9 @@ void TableScene::showChatEmoji(const std::string& code) {
   engine::Sprite* emoji = createEmoji(code);
   if (!emoji || !otherInfoFrame_) return;
   const engine::Size frame = otherInfoFrame_->size();
-  emoji->setPosition({0.5f * frame.width, -0.1f * frame.height});
+  emoji->setPosition({0.5f * frame.width, -0.1f * frame.height + opponentEmojiRaise()});
   otherInfoFrame_->attach(emoji);
+  liftChat(*emoji, 9999);
 }
 
 void TableScene::showAudienceChatEmoji(const std::string& code) {
@@ -348,6 +349,7 @@ void TableScene::showAudienceChatEmoji(const std::string& code) {
       {0.5f * visibleSize_.width,
        otherInfoFrame_->position().y - 1.1f * otherInfoFrame_->size().height + audienceRaise()});
   uiLayer_->attach(emoji);
+  liftChat(*emoji, 9999);
 }
 
 void TableScene::updateAudienceCount(int count) {
@@ -380,6 +382,7 @@ void TableScene::prepareChatLabel(const std::string& line) {
   chatLabel_ = engine::Label::create(line, kPlainFont, 70);
   chatLabel_->setTextColor(engine::kWhite);
   uiLayer_->attach(chatLabel_.get(), 9999);
+  liftChat(*chatLabel_, 9999);
 }
 
 float TableScene::chatLineY() const {
@@ -406,6 +409,7 @@ void TableScene::showChatBar() {
   bar->setScale(line.width * 1.02f / barSize.width, line.height * 1.02f / barSize.height);
   bar->setPosition(centerOf(chatLabel_->boundsInParent()));
   uiLayer_->attachNamed(bar, kChatFrame, 9998);
+  liftChat(*bar, 9998);
   bar->play(actions::sequence({actions::wait(seconds), actions::fadeOut(0.5f), actions::detach()}));
 }
 

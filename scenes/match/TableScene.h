@@ -295,6 +295,11 @@ class TableScene : public engine::ColorLayer,
   virtual void onCardClosed() {}
   // The keys of the three name rebuild timers.
   virtual const char* const* rebuildTimerKeys() const { return kRebuildTimers; }
+  // A chat line, its bar or an emoji has just been put on the screen, meant for this global
+  // z-order over the boards.
+  virtual void liftChat(engine::Node&, float) {}
+  // How far the opponent's emoji rises above its place on the opponent's panel.
+  virtual float opponentEmojiRaise() const { return 0; }
 
   // Members with accessors, in their order
   int boardIdx_ = 1;

@@ -409,3 +409,70 @@ TEST_F(BlindTable, TheFloatingButtonsGiveWayToTheMenuAndTheCards) {
 }
 
 }  // namespace
+
+namespace {
+
+class BlindTableAnswers : public BlindTableTest {};
+
+TEST_F(BlindTableAnswers, LeavingDuringAGameResignsAndLeavesOnTheFaceDownHost) {
+  const struct {
+    const char* label;
+    POPUP_BUTTON_TYPE button;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"exit", BUTTON_EXIT_YES, {"blindSurrender()", "blindLeaveRoom()"}},
+      {"leave", BUTTON_LEAVE_YES, {"blindSurrender()", "blindLeaveRoom()"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    openTable();
+    startGame(/*movesFirst=*/true);
+    table_->onPopUpClose(POPUP_TYPE_LAYER, c.button);
+    std::vector<std::string> calls = host().take();
+    calls.erase(std::remove_if(calls.begin(), calls.end(),
+                               [](const std::string& call) { return call.rfind("blind", 0) != 0; }),
+                calls.end());
+    EXPECT_EQ(calls, c.calls);
+  }
+}
+
+TEST_F(BlindTableAnswers, TheFinalPositionsButtonsFloatAboveTheBoardsAndHomeLeavesFirst) {
+  openTable();
+  startGame(/*movesFirst=*/true);
+  TableEvents::onUserWin(1);
+  step(35);
+  table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_CLOSE_RESULT);
+  const engine::Node* cover = table_->childNamed(TableScene::kCoverBoard);
+  ASSERT_TRUE(cover);
+  EXPECT_FLOAT_EQ(cover->size().height * cover->scale().y,
+                  1.14f * engine::director().visibleSize().width);
+  engine::Node* play = table_->getUiLayer()->childTagged(BlindChessScene::kPlayAgainTag);
+  engine::Node* home = table_->getUiLayer()->childTagged(BlindChessScene::kHomeTag);
+  ASSERT_TRUE(play && home);
+  EXPECT_EQ(home->globalZOrder(), 9);
+  host().take();
+  tap(*home);
+  EXPECT_EQ(host().take(), (std::vector<std::string>{"blindLeaveRoom()",
+                                                     R"(logEventWithFirebase("small_home"))"}));
+}
+
+TEST_F(BlindTableAnswers, ChatAndEmojiDrawAboveTheBoards) {
+  UserModel::getInstance()->setIsChatEnabled(true);
+  openTable();
+  seatOpponent();
+  TableEvents::onOtherChat("hello");
+  EXPECT_EQ(table_->getChatLabel()->globalZOrder(), 9999);
+  EXPECT_EQ(findNamed(*table_->getUiLayer(), TableScene::kChatFrame)->globalZOrder(), 9998);
+  TableEvents::onOtherChat(" emoji_1.png");
+  const engine::Node* emoji = nullptr;
+  for (const auto& child : table_->getOtherInfoFrame()->children()) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+    if (sprite && sprite->frame().texture && sprite->frame().texture->name == "emoji_1.png") {
+      emoji = sprite;
+    }
+  }
+  ASSERT_TRUE(emoji);
+  EXPECT_EQ(emoji->globalZOrder(), 9999);
+}
+
+}  // namespace
