@@ -40,6 +40,10 @@ engine::Scene* BlindChessScene::createScene(const std::string& targetRoom, bool 
   return scene;
 }
 
+BlindChessScene::~BlindChessScene() {
+  if (previousBoard_ && previousBoard_->getSprite()) previousBoard_->getSprite()->detach();
+}
+
 bool BlindChessScene::init() {
   if (!LiveTable::init()) return false;
   if (myUser_) myUser_->copyOtherUser(*userModel_->getUser());

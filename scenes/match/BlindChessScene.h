@@ -79,6 +79,7 @@ class BlindChessScene : public LiveTable<BlindBoard> {
 
  protected:
   BlindChessScene() = default;
+  ~BlindChessScene() override;
 
   bool init() override;
   void onEnter() override;
@@ -102,6 +103,8 @@ class BlindChessScene : public LiveTable<BlindBoard> {
   void onMenuOpened(OnlinePopUp& menu) override;
   void attachCard(engine::Node& card, const char* name, bool isAutoShow) override;
   void onCardClosed() override;
+  // The face-down table's next-table button leaves the cards open.
+  void closeCardsForNextTable() override {}
   const char* const* rebuildTimerKeys() const override { return kBlindRebuildTimers; }
   void liftChat(engine::Node& node, float globalZ) override { node.setGlobalZOrder(globalZ); }
   float opponentEmojiRaise() const override;

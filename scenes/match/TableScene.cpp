@@ -695,14 +695,18 @@ void TableScene::startSearching() {
 // The controls
 
 void TableScene::onNextTableBtn() {
-  detachAllNamed(kOpponentProfile);
-  detachAllNamed(kMyProfile);
+  closeCardsForNextTable();
   nextTableButton_->setTouchable(false);
   pluginHelper_->logFireBaseEvent("home_back_btn");
   isGameFinished_ = true;
   thinkingSpinner_->setVisible(true);
   leaveJob_ = LEAVE_JOB_NEXT_TABLE;
   leaveRoomOnHost();
+}
+
+void TableScene::closeCardsForNextTable() {
+  detachAllNamed(kOpponentProfile);
+  detachAllNamed(kMyProfile);
 }
 
 void TableScene::onRightNameFrame() {

@@ -293,6 +293,8 @@ class TableScene : public engine::ColorLayer,
   virtual void attachCard(engine::Node& card, const char* name, bool isAutoShow);
   // A profile card was closed by its avatar button.
   virtual void onCardClosed() {}
+  // The next-table button closes the open cards first.
+  virtual void closeCardsForNextTable();
   // The keys of the three name rebuild timers.
   virtual const char* const* rebuildTimerKeys() const { return kRebuildTimers; }
   // A chat line, its bar or an emoji has just been put on the screen, meant for this global

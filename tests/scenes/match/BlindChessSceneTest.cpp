@@ -476,3 +476,20 @@ TEST_F(BlindTableAnswers, ChatAndEmojiDrawAboveTheBoards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlindTableAnswers, TheNextTableButtonLeavesOnTheFaceDownHostWithTheCardsOpen) {
+  UserModel::getInstance()->setIsPrivate(false);
+  openTable();
+  seatOpponent();
+  tap(*table_->getMyAvatarButton());
+  ASSERT_TRUE(table_->childNamed(TableScene::kMyProfile));
+  host().take();
+  tap(*table_->getNextTableButton());
+  EXPECT_TRUE(table_->childNamed(TableScene::kMyProfile));
+  EXPECT_THAT(host().take(), testing::Contains("blindLeaveRoom()"));
+  EXPECT_EQ(table_->getLeaveJob(), LEAVE_JOB_NEXT_TABLE);
+}
+
+}  // namespace
