@@ -253,6 +253,14 @@ TEST_F(BlindTable, TheSecondMoverSeesAndPlaysOnTheMirroredDisplayBoard) {
   const std::vector<std::string> sent = host().take();
   EXPECT_NE(std::find(sent.begin(), sent.end(), "writeNewBlindMove(0, 3, 0, 4, 2)"), sent.end());
   EXPECT_TRUE(board().getPieceAdGrid(0, 4));
+
+  // The user resigns: the display board shows every piece turned over.
+  table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_RESIGN_YES);
+  step(35);
+  ASSERT_TRUE(table_->childNamed(TableScene::kFinishPopUp));
+  for (const BlindHand* hand : {&display->bottomHand(), &display->topHand()}) {
+    for (const BlindPiece* piece : hand->pieces()) EXPECT_TRUE(piece->getIsOpened());
+  }
 }
 
 TEST_F(BlindTable, TheFinishedBoardStaysUntilTheNextStartAndTheStoredLayoutIsReapplied) {
