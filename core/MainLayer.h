@@ -17,7 +17,9 @@
 inline constexpr char kMainLayerName[] = "MAIN_SCENE_LAYER";
 inline constexpr int kMainLayerTag = 1;
 
-enum class ScreenRegistration { Name, Tag, NameAndTag };
+// A screen of None is the scene's first child with neither name nor tag, which no host event looks
+// for.
+enum class ScreenRegistration { Name, Tag, NameAndTag, None };
 
 // A new scene around the screen's layer, registered as the screen's class says; an empty scene
 // when the layer could not be built.
@@ -26,8 +28,12 @@ engine::Scene* createScreenScene(Screen* layer) {
   constexpr ScreenRegistration registration = Screen::kRegistration;
   engine::Scene* scene = engine::Scene::create();
   if (!layer) return scene;
-  if (registration != ScreenRegistration::Name) layer->setTag(kMainLayerTag);
-  scene->attachNamed(layer, registration == ScreenRegistration::Tag ? "" : kMainLayerName);
+  const bool isNamed =
+      registration == ScreenRegistration::Name || registration == ScreenRegistration::NameAndTag;
+  const bool isTagged =
+      registration == ScreenRegistration::Tag || registration == ScreenRegistration::NameAndTag;
+  if (isTagged) layer->setTag(kMainLayerTag);
+  scene->attachNamed(layer, isNamed ? kMainLayerName : "");
   return scene;
 }
 
@@ -38,6 +44,9 @@ Screen* findMainLayer() {
   if (!scene) return nullptr;
   if constexpr (Screen::kRegistration == ScreenRegistration::Tag) {
     return scene->childTagged<Screen>(kMainLayerTag);
+  } else if constexpr (Screen::kRegistration == ScreenRegistration::None) {
+    return scene->children().empty() ? nullptr
+                                     : dynamic_cast<Screen*>(scene->children().front().get());
   } else {
     return scene->childNamed<Screen>(kMainLayerName);
   }
@@ -48,5 +57,6 @@ inline engine::Node* runningScreen() {
   const engine::Scene* scene = engine::scenes().running();
   if (!scene) return nullptr;
   if (engine::Node* named = scene->childNamed(kMainLayerName)) return named;
-  return scene->childTagged(kMainLayerTag);
+  if (engine::Node* tagged = scene->childTagged(kMainLayerTag)) return tagged;
+  return scene->children().empty() ? nullptr : scene->children().front().get();
 }

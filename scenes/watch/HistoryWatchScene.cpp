@@ -1,0 +1,21 @@
+#include "scenes/watch/HistoryWatchScene.h"
+
+#include "core/UserDataController.h"
+
+engine::Scene* HistoryWatchScene::createScene(int recordIndex, const std::string& moves,
+                                              PIECE_COLOR color, const std::string& opponentName,
+                                              GAME_RESULT result, const std::string&) {
+  auto* replay = finishCreate(new HistoryWatchScene);
+  engine::Scene* scene = createScreenScene(replay);
+  if (replay) replay->start(recordIndex, moves, color, opponentName, result);
+  return scene;
+}
+
+const HistoryWatchScene::EventNames& HistoryWatchScene::eventNames() const {
+  static constexpr EventNames kNames{"watch_historygame_til_end", "remove_history_in_watching"};
+  return kNames;
+}
+
+void HistoryWatchScene::removeRecord(int index) {
+  UserDataController::getInstance()->removeGameRecord(index);
+}

@@ -1,0 +1,188 @@
+#include "scenes/watch/HistoryScene.h"
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/UserDataController.h"
+#include "core/UserModel.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Label.h"
+#include "scenes/lobby/MenuScene.h"
+#include "scenes/watch/BlindHistoryWatchScene.h"
+#include "scenes/watch/HistoryWatchScene.h"
+#include "tests/scenes/watch/HistoryTest.h"
+#include "tests/support/PopUpButtons.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::vector<std::string> kThreeGames = {"1,1/3/2024,2,1,Ann,1242", "2,2/3/2024,2,0,Bob,7062",
+                                              "0,3/3/2024,2,1,Cy,"};
+constexpr char kFaceDownGame[] = "1,4/3/2024,5,1,Dee,030406058384,602065641125646,625445201106666";
+
+class HistoryList : public HistoryTest {
+ protected:
+  const engine::Label* findFirstLabel(const std::string& text) const {
+    return labelIn(*list_, text);
+  }
+
+ private:
+  static const engine::Label* labelIn(const engine::Node& root, const std::string& text) {
+    for (const auto& child : root.children()) {
+      const auto* label = dynamic_cast<const engine::Label*>(child.get());
+      if (label && label->text() == text) return label;
+      if (const engine::Label* below = labelIn(*child, text)) return below;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(HistoryList, ShowsTheNewestGameFirstWithItsNumberResultDateAndOpponent) {
+  storeGames(kThreeGames);
+  openList();
+  EXPECT_THAT(list_->records(), ElementsAre(kThreeGames[2], kThreeGames[1], kThreeGames[0]));
+  EXPECT_THAT(row(0), ElementsAre("1", "Draw", "3/3/2024", "Cy"));
+  EXPECT_THAT(row(1), ElementsAre("2", "Lose", "2/3/2024", "Bob"));
+  EXPECT_THAT(row(2), ElementsAre("3", "Win", "1/3/2024", "Ann"));
+}
+
+TEST_F(HistoryList, HistoryModeChoosesTheListAndTheLongerListWinsOnlyWhenStrictlyLonger) {
+  const struct {
+    const char* label;
+    HISTORY_MODE mode;
+    int faceDownGames;
+    GAME_MODE shown;
+  } cases[] = {{"longer, 3 and 3", HISTORY_LONGER, 3, MODE_CHESS},
+               {"longer, 3 and 4", HISTORY_LONGER, 4, MODE_BLIND_CHESS},
+               {"normal tab", HISTORY_CHESS, 4, MODE_CHESS},
+               {"face-down tab", HISTORY_BLIND_CHESS, 0, MODE_BLIND_CHESS}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    storeGames(kThreeGames);
+    storeFaceDownGames(
+        std::vector<std::string>(static_cast<std::size_t>(c.faceDownGames), kFaceDownGame));
+    UserModel::getInstance()->setHistoryMode(c.mode);
+    openList();
+    EXPECT_EQ(list_->getGameMode(), c.shown);
+    EXPECT_EQ(list_->numberOfCellsInTableView(), c.shown == MODE_CHESS ? 3 : c.faceDownGames);
+    const auto* active = findFirstLabel(c.shown == MODE_CHESS ? "Chess" : "Blind Chess");
+    const auto* other = findFirstLabel(c.shown == MODE_CHESS ? "Blind Chess" : "Chess");
+    ASSERT_TRUE(active && other);
+    EXPECT_TRUE(active->effects().isBold);
+    EXPECT_TRUE(active->effects().outline.has_value());
+    EXPECT_FALSE(other->effects().isBold);
+  }
+}
+
+TEST_F(HistoryList, ReadsEachRecordThroughTheStoresParser) {
+  const struct {
+    const char* line;
+    int result, gameMode, color;
+    const char* date;
+    const char* name;
+    const char* moves;
+    const char* blindMoves;
+    const char* redMap;
+    const char* greenMap;
+  } cases[] = {
+      {"1,5/3/2024,2,1,Ann,1242", 1, 2, 1, "5/3/2024", "Ann", "1242", "", "", ""},
+      {"1,,2,0,Bob,7062", 1, 2, 0, "", "Bob", "7062", "", "", ""},
+      {"2,1/1/2025,5,0,Cy,1242,0123,4567", 2, 5, 0, "1/1/2025", "Cy", "", "1242", "0123", "4567"},
+      {"0,1/1/2025,2,1,A, comma,1242", 0, 2, 1, "1/1/2025", "A, comma", "1242", "", "", ""},
+      {"", 0, 0, 0, "", "", "", "", "", ""},
+  };
+  HistoryCell* cell = HistoryCell::create();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    HistoryScene::parseRecord(*cell, c.line);
+    EXPECT_EQ(cell->result, c.result);
+    EXPECT_EQ(cell->gameMode, c.gameMode);
+    EXPECT_EQ(cell->myColor, c.color);
+    EXPECT_EQ(cell->date, c.date);
+    EXPECT_EQ(cell->opponentName, c.name);
+    EXPECT_EQ(cell->moves, c.moves);
+    EXPECT_EQ(cell->blindMoves, c.blindMoves);
+    EXPECT_EQ(cell->redMap, c.redMap);
+    EXPECT_EQ(cell->greenMap, c.greenMap);
+  }
+}
+
+TEST_F(HistoryList, DeletingRowOneRemovesTheNewestGameOnceConfirmed) {
+  storeGames(kThreeGames);
+  openList();
+  auto* cell = dynamic_cast<HistoryCell*>(list_->tableView()->cellAt(0));
+  ASSERT_NE(cell, nullptr);
+
+  tap(*cell->deleteButton);
+  EXPECT_THAT(textsIn(*list_), testing::Contains("Remove match 1\nfrom history?"));
+  ASSERT_TRUE(pressButton(*list_, "No"));
+  EXPECT_EQ(UserDataController::getInstance()->getGameHistory(), kThreeGames);
+
+  host().take();
+  tap(*cell->deleteButton);
+  ASSERT_TRUE(pressButton(*list_, "Yes"));
+  EXPECT_THAT(UserDataController::getInstance()->getGameHistory(),
+              ElementsAre(kThreeGames[0], kThreeGames[1]));
+  EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("remove_history_record"))"));
+  EXPECT_THAT(row(0), ElementsAre("1", "Lose", "2/3/2024", "Bob"));
+}
+
+TEST_F(HistoryList, RowOpensTheReplayOfItsVariantAndTheReplayReturnsToTheSameList) {
+  storeGames(kThreeGames);
+  storeFaceDownGames({kFaceDownGame});
+  UserModel::getInstance()->setHistoryMode(HISTORY_CHESS);
+  openList();
+  openRow(2);
+  auto* replay = findMainLayer<HistoryWatchScene>();
+  ASSERT_NE(replay, nullptr);
+  EXPECT_EQ(replay->getRecordIndex(), 2);
+  EXPECT_EQ(replay->getHistoryMoves(), "1242");
+  EXPECT_EQ(replay->getOpponentName(), "Ann");
+  EXPECT_EQ(replay->getMyColor(), RED);
+
+  pressBack();
+  pressBack();
+  step();
+  EXPECT_EQ(runningScreen(), list_) << "the list under the replay shows again";
+
+  UserModel::getInstance()->setHistoryMode(HISTORY_BLIND_CHESS);
+  list_->refresh();
+  openRow(0);
+  auto* faceDown = findMainLayer<BlindHistoryWatchScene>();
+  ASSERT_NE(faceDown, nullptr);
+  EXPECT_EQ(faceDown->getHistoryMoves(), "030406058384");
+  EXPECT_EQ(faceDown->getRedMap(), "602065641125646");
+  EXPECT_EQ(faceDown->getGreenMap(), "625445201106666");
+}
+
+TEST_F(HistoryList, TabsReopenTheListOnTheirVariantAndEveryWayOutGoesToTheMenu) {
+  storeFaceDownGames({kFaceDownGame});
+  openList();
+  EXPECT_EQ(list_->getGameMode(), MODE_BLIND_CHESS);
+  tap(*findButton(*list_, "empty_btn.png"));
+  step();
+  EXPECT_EQ(UserModel::getInstance()->getHistoryMode(), HISTORY_CHESS);
+  auto* reopened = findMainLayer<HistoryScene>();
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_NE(reopened, list_);
+  EXPECT_EQ(reopened->getGameMode(), MODE_CHESS);
+
+  for (const char* way : {"home_btn.png", "back_btn.png", "back key"}) {
+    SCOPED_TRACE(way);
+    list_ = show<HistoryScene>(HistoryScene::createScene());
+    if (std::string(way) == "back key") {
+      pressBack();
+    } else {
+      ASSERT_TRUE(pressButton(*list_, way));
+    }
+    step();
+    EXPECT_NE(findMainLayer<MenuScene>(), nullptr);
+  }
+}
+
+}  // namespace
