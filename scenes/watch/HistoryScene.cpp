@@ -196,8 +196,8 @@ void HistoryScene::refresh() {
   tableView_->scrollTo(0);
 }
 
-void HistoryScene::parseRecord(HistoryCell& cell, const std::string& record) {
-  const GameHistoryRecord parsed = GameHistoryRecord::parse(record);
+void HistoryScene::parseRecord(HistoryCell& cell, const std::string& record, HISTORY_MODE list) {
+  const GameHistoryRecord parsed = GameHistoryRecord::parse(record, list);
   cell.result = parsed.result;
   cell.date = parsed.date;
   cell.gameMode = parsed.gameMode;
@@ -246,7 +246,8 @@ HistoryCell* HistoryScene::makeCell() {
 engine::TableCell* HistoryScene::tableCellAtIndex(int index, engine::TableCell* spare) {
   HistoryCell* cell = dynamic_cast<HistoryCell*>(spare);
   if (!cell) cell = makeCell();
-  parseRecord(*cell, records_.at(static_cast<std::size_t>(index)));
+  parseRecord(*cell, records_.at(static_cast<std::size_t>(index)),
+              gameMode_ == MODE_BLIND_CHESS ? HISTORY_BLIND_CHESS : HISTORY_CHESS);
 
   UserModel* model = UserModel::getInstance();
   cell->numberLabel->setText(cuti::doubleToString(index + 1));

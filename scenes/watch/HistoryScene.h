@@ -28,8 +28,8 @@ class HistoryScene : public engine::ColorLayer, public GameDelegate, public PopU
   void loadLayer();
   // Chooses the list by the history mode, marks its tab and reloads the rows from the store.
   void refresh();
-  // Reads one record line into the cell.
-  static void parseRecord(HistoryCell& cell, const std::string& record);
+  // Reads one record line of the list into the cell.
+  static void parseRecord(HistoryCell& cell, const std::string& record, HISTORY_MODE list);
 
   // The list shown: MODE_CHESS or MODE_BLIND_CHESS.
   virtual GAME_MODE getGameMode() const { return gameMode_; }

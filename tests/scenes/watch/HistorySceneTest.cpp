@@ -99,7 +99,8 @@ TEST_F(HistoryList, ReadsEachRecordThroughTheStoresParser) {
   HistoryCell* cell = HistoryCell::create();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    HistoryScene::parseRecord(*cell, c.line);
+    HistoryScene::parseRecord(*cell, c.line,
+                              c.gameMode == MODE_BLIND_CHESS ? HISTORY_BLIND_CHESS : HISTORY_CHESS);
     EXPECT_EQ(cell->result, c.result);
     EXPECT_EQ(cell->gameMode, c.gameMode);
     EXPECT_EQ(cell->myColor, c.color);
