@@ -6,6 +6,7 @@
 #include "core/UserModel.h"
 #include "engine/Engine.h"
 #include "scenes/lobby/MenuScene.h"
+#include "scenes/lobby/PrivateRoomScene.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/OnlineScene.h"
 
@@ -50,7 +51,8 @@ void seatFromReport(Table& table, const TableEvents::RoomReady& room) {
 // Seating and results
 
 void TableEvents::onRoomCreated() {
-  onTable([&](auto& table) { table.onRoomCreated(); });
+  if (onTable([&](auto& table) { table.onRoomCreated(); })) return;
+  if (auto* rooms = findMainLayer<PrivateRoomScene>()) rooms->onRoomCreated();
 }
 
 void TableEvents::onRoomReady(const RoomReady& room) {
