@@ -170,6 +170,10 @@ class UserModel : public DownloadDelegate, public Singleton<UserModel> {
   virtual void setIsAutoNextMatch(bool value) { isAutoNextMatch_ = value; }
   virtual bool getIsChatEnabled() const { return isChatEnabled_; }
   virtual void setIsChatEnabled(bool value) { isChatEnabled_ = value; }
+  // Leaderboard rows the host still owes to requests already sent, as far as their first rows
+  // have announced them.
+  virtual int getLdbRowsOwed() const { return ldbRowsOwed_; }
+  virtual void setLdbRowsOwed(int value) { ldbRowsOwed_ = value; }
 
  private:
   friend class Singleton<UserModel>;
@@ -230,6 +234,7 @@ class UserModel : public DownloadDelegate, public Singleton<UserModel> {
   bool isChallengeMatch_ = false;
   bool isAutoNextMatch_ = false;
   bool isChatEnabled_ = true;
+  int ldbRowsOwed_ = 0;
   TextTable menuTexts_;
   std::set<std::string> rejectedChallengers_;
 };
