@@ -1,21 +1,16 @@
 #include "scenes/lobby/LoadingScene.h"
 
 #include <iterator>
-#include <string>
 
 #include "bridge/PluginHelper.h"
-#include "core/Fonts.h"
 #include "core/HardKeyLayer.h"
 #include "core/MainLayer.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
-#include "engine/actions/Actions.h"
-#include "engine/widgets/Sprite.h"
+#include "scenes/lobby/LoadingLabel.h"
 #include "scenes/lobby/MenuScene.h"
 
 namespace {
-
-namespace actions = engine::actions;
 
 // clang-format off
 constexpr const char* kPictures[] = {
@@ -43,9 +38,6 @@ constexpr int kSignInPicture = 2;
 constexpr const char* kSounds[] = {"BambooStickClash01.mp3", "Button_2.mp3",  "door_close.mp3",
                                    "clock_sound_7.mp3",      "event3.mp3",    "event7.mp3",
                                    "Stinger11.mp3",          "door_bell.mp3", "ruby_sound.mp3"};
-
-constexpr char kLoadingText[] = "Loading";
-constexpr float kSecondsPerDot = 0.2f;
 
 }  // namespace
 
@@ -82,30 +74,7 @@ void LoadingScene::update(float) {
 
 void LoadingScene::loadLayer() {
   attach(HardKeyLayer::create(this));
-
-  const engine::Point cranePosition{0.5f * size().width, 0.6f * size().height};
-  float craneHeight = 0;
-  if (auto* crane = engine::Sprite::create("crane_2.png")) {
-    crane->setPosition(cranePosition);
-    attach(crane);
-    craneHeight = crane->size().height;
-  }
-
-  // Anchored at its left, so that the dots grow to the right and the word stays centred.
-  label_ = engine::Label::create(kLoadingText, kBrushFont, 120);
-  label_->setAnchor({0, 1});
-  label_->setPosition(cranePosition - engine::Point{label_->size().width / 2, 0.65f * craneHeight});
-  label_->align(engine::Label::Horizontal::Left);
-  attach(label_.get());
-
-  play(actions::forever(
-      actions::sequence({actions::wait(kSecondsPerDot),
-                         actions::call([self = engine::Retained(this)] { self->addDot(); })})));
-}
-
-void LoadingScene::addDot() {
-  dotCount_ = (dotCount_ + 1) % 4;
-  label_->setText(kLoadingText + std::string(dotCount_, '.'));
+  label_ = LoadingLabel::addTo(*this);
 }
 
 void LoadingScene::loadImages() {

@@ -8,7 +8,7 @@
 #include "engine/base/Retained.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
-#include "engine/widgets/Label.h"
+#include "scenes/lobby/LoadingLabel.h"
 
 // The first screen. It warms the caches with the lobby's pictures and sounds, asks the host to sign
 // the user in, and gives way to the menu once both are done. It waits for the host without limit.
@@ -33,14 +33,12 @@ class LoadingScene : public engine::ColorLayer, public GameDelegate {
   static constexpr int kChainCount = 4;
 
   void loadLayer();
-  void addDot();
   void loadImages();
   void loadImage(int index);
   void imageLoadedConcurrently(int index);
   void loadSound();
 
-  engine::Retained<engine::Label> label_;
-  int dotCount_ = 0;
+  engine::Retained<LoadingLabel> label_;
   std::bitset<kChainCount> finishedChains_;
   bool areSoundsReady_ = false;
   engine::LifeToken life_;

@@ -2,6 +2,7 @@
 
 #include "scenes/lobby/LoadingScene.h"
 #include "scenes/lobby/MenuScene.h"
+#include "scenes/lobby/SettingScene.h"
 #include "scenes/lobby/ShoppingScene.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/TableScene.h"
@@ -22,6 +23,7 @@ TEST_F(MainLayer, ScreensCarryTheNameAndTagTheirClassRegisters) {
       {"by name", LoadingScene::createScene, kMainLayerName, engine::Node::kNoTag},
       {"by tag", ShoppingScene::createScene, "", kMainLayerTag},
       {"by both", MenuScene::createScene, kMainLayerName, kMainLayerTag},
+      {"by neither", SettingScene::createScene, "", engine::Node::kNoTag},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
