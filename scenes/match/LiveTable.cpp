@@ -15,6 +15,7 @@
 #include "engine/base/Utf8.h"
 #include "popups/GameFinishPopUp.h"
 #include "popups/OnlinePopUp.h"
+#include "scenes/lobby/AdLoadScene.h"
 #include "scenes/lobby/MenuScene.h"
 
 namespace actions = engine::actions;
@@ -984,7 +985,8 @@ void LiveTable<Board>::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
       leaveRoomOnHost();
       if (board_) board_->saveGameToHistory(RESULT_LOSS, storedOpponentName());
       clearPrivateAndAutoNext();
-      openMenu();
+      // The advertisement opens over the menu that follows the splash.
+      engine::scenes().replace(AdLoadScene::createScene());
       break;
     case BUTTON_EXIT_YES:
       if (board_) board_->saveGameToHistory(RESULT_LOSS, storedOpponentName());
