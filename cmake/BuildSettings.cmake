@@ -5,6 +5,8 @@ set(HOST_CLASS_PATH "com/korvessa/app/HostActivity" CACHE STRING
 set(GEO_HOST_0 "freeipapi.com" CACHE STRING "First IP-geolocation service, asked at /api/json")
 set(GEO_HOST_1 "ipapi.co" CACHE STRING "Second IP-geolocation service, asked at /json/")
 set(GEO_HOST_2 "ipinfo.io" CACHE STRING "Third IP-geolocation service, asked at /json")
+set(STORE_PAGE_ADDRESS "https://play.google.com/store/apps/details?id=com.korvessa.app" CACHE STRING
+  "The app's page in the store, which the menu's Rate button opens")
 set(AVATAR_ACCESS_TOKEN "" CACHE STRING
   "Secret for the avatar request: <16-digit app id>|<32 hexadecimal digits>. Never commit it.")
 

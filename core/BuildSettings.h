@@ -5,6 +5,7 @@ namespace buildSettings {
 
 extern const char kHostClassPath[];
 extern const char* const kGeoHosts[3];
+extern const char kStorePageAddress[];
 // A secret: never log or show it. Empty when the build has none.
 extern const char kAvatarAccessToken[];
 

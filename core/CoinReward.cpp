@@ -3,14 +3,25 @@
 #include <string>
 #include <utility>
 
+#include "core/Fonts.h"
 #include "core/UserModel.h"
+#include "core/cuti.h"
 #include "engine/Engine.h"
+#include "engine/actions/Actions.h"
 
 namespace {
+
+namespace actions = engine::actions;
 
 constexpr char kCoinAnimation[] = "COIN_ANIMATION";
 constexpr const char* kCoinFrames[] = {"Coin_1.png", "Coin_2.png", "Coin_3.png", "Coin_4.png"};
 constexpr float kCoinSecondsPerFrame = 0.125f;
+constexpr float kFadeSeconds = 2.5f;
+constexpr float kLabelGap = 10;
+
+engine::Action fadeAndLeave() {
+  return actions::sequence({actions::fadeOut(kFadeSeconds), actions::detach()});
+}
 
 }  // namespace
 
@@ -27,4 +38,34 @@ const engine::Animation& coinAnimation() {
     if (const auto frame = engine::textures().loadFrame(file)) animation.frames.push_back(*frame);
   }
   return engine::animations().add(kCoinAnimation, std::move(animation));
+}
+
+RewardFloat showRewardFloat(engine::Node& parent, const std::string& picture,
+                            engine::Point topCentre, int amount, engine::Color textColor) {
+  engine::Sprite* sprite = engine::Sprite::create(picture);
+  if (!sprite) return {nullptr, nullptr};
+  sprite->setAnchor({0.5f, 1});
+  sprite->setPosition(topCentre);
+  parent.attach(sprite);
+
+  const engine::Size size = sprite->size();
+  engine::Label* label = engine::Label::create("+" + cuti::doubleToString(amount), kPlainFont, 80);
+  label->setAnchor({1, 0.5f});
+  label->setPosition(topCentre - engine::Point{0.5f * size.width + kLabelGap, 0.5f * size.height});
+  label->setTextColor(textColor);
+  parent.attach(label);
+
+  sprite->play(fadeAndLeave());
+  label->play(fadeAndLeave());
+  return {sprite, label};
+}
+
+RewardFloat showCoinFloat(engine::Node& parent, engine::Point topCentre, int amount,
+                          engine::Color textColor) {
+  const RewardFloat shown = showRewardFloat(parent, "Coin_1.png", topCentre, amount, textColor);
+  engine::PlayOptions options;
+  options.gain = UserModel::getInstance()->getIsSoundFx() ? 1 : 0;
+  engine::audio().play("ruby_sound.mp3", options);
+  if (shown.picture) shown.picture->play(actions::forever(actions::animate(coinAnimation())));
+  return shown;
 }

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 #include "engine/cache/Animation.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+
+// How the screens credit and show the coins and roses that the user earns.
 
 // Adds the coins to the user's balance and saves it.
 void creditCoins(int amount);
@@ -8,3 +17,16 @@ void creditCoins(int amount);
 // The coin that spins beside every coin credit, put together on first use and kept in the
 // engine's animation cache under "COIN_ANIMATION".
 const engine::Animation& coinAnimation();
+
+// A reward as it floats up on a screen: the picture, hung from its top centre at the point, and
+// "+amount" to its left. Both fade out over 2.5 s and then leave the parent.
+struct RewardFloat {
+  engine::Sprite* picture;
+  engine::Label* label;
+};
+// Null members when the picture is missing from the assets.
+RewardFloat showRewardFloat(engine::Node& parent, const std::string& picture,
+                            engine::Point topCentre, int amount, engine::Color textColor);
+// The coin's float, with its sound and its spinning coin.
+RewardFloat showCoinFloat(engine::Node& parent, engine::Point topCentre, int amount,
+                          engine::Color textColor);

@@ -129,6 +129,9 @@ class UserModel : public DownloadDelegate, public Singleton<UserModel> {
   virtual void setIsDrag(bool value) { isDrag_ = value; }
   virtual bool getChangeNameRewarded() const { return changeNameRewarded_; }
   virtual void setChangeNameRewarded(bool value) { changeNameRewarded_ = value; }
+  // The one-time coins for the avatar of a social sign-in were paid.
+  virtual bool getSocialAvatarRewarded() const { return socialAvatarRewarded_; }
+  virtual void setSocialAvatarRewarded(bool value) { socialAvatarRewarded_ = value; }
   virtual bool getSocialLogin() const { return socialLogin_; }
   virtual void setSocialLogin(bool value) { socialLogin_ = value; }
   virtual int getIsMoveNow() const { return isMoveNow_; }
@@ -213,6 +216,7 @@ class UserModel : public DownloadDelegate, public Singleton<UserModel> {
   bool isAppCheck_ = false;
   bool isDrag_ = true;
   bool changeNameRewarded_ = false;
+  bool socialAvatarRewarded_ = false;
   bool socialLogin_ = false;
   int isMoveNow_ = 0;
   int dailyCoin_ = -1;

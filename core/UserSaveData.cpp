@@ -29,6 +29,7 @@ constexpr char kFollowing[] = "FOLLOWING_KEY";
 constexpr char kFollowingNames[] = "NAME_FOLLOWING_KEY";
 constexpr char kDragDrop[] = "DRAG_DROP_KEY";
 constexpr char kChangeNameReward[] = "CHANGE_NAME_REWARD_KEY";
+constexpr char kSocialAvatarReward[] = "SOCIAL_AVATAR_REWARD_KEY";
 constexpr char kCountryCode[] = "COUNTRY_CODE_KEY";
 constexpr char kSocialLogin[] = "SOCIAL_LOGIN_KEY";
 constexpr char kChat[] = "CHAT_KEY";
@@ -87,6 +88,7 @@ std::string UserSaveData::freshInstall() {
   json.texts(kFollowingNames, {});
   json.flag(kDragDrop, false);
   json.flag(kChangeNameReward, false);
+  json.flag(kSocialAvatarReward, false);
   json.text(kCountryCode, "");
   json.flag(kSocialLogin, false);
   json.flag(kChat, true);
@@ -106,6 +108,7 @@ std::string UserSaveData::write(const UserModel& model) {
   json.flag(kAppCheck, model.getIsAppCheck());
   json.flag(kDragDrop, model.getIsDrag());
   json.flag(kChangeNameReward, model.getChangeNameRewarded());
+  json.flag(kSocialAvatarReward, model.getSocialAvatarRewarded());
   json.text(kCountryCode, model.getCountryCode());
   json.flag(kSocialLogin, model.getSocialLogin());
   json.flag(kChat, model.getIsChatEnabled());
@@ -133,6 +136,7 @@ void UserSaveData::read(const std::string& document, UserModel& model) {
   model.setIsDrag(lacks(kDragDrop) || json.flag(kDragDrop));
   model.setIsChatEnabled(lacks(kChat) || json.flag(kChat));
   model.setChangeNameRewarded(json.flag(kChangeNameReward));
+  model.setSocialAvatarRewarded(json.flag(kSocialAvatarReward));
   model.setCountryCode(json.text(kCountryCode));
   model.setSocialLogin(json.flag(kSocialLogin));
   model.setShowCount(json.unsignedNumber(kShowCount));

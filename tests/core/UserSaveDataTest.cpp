@@ -21,19 +21,22 @@ TEST_F(Settings, FreshInstallHasItsDefaultsAndWritesNothingUntilTheFirstCommit) 
   EXPECT_EQ(engine::store().get("SAVE_DATA"), "");
 
   model->commitSetting();
-  EXPECT_EQ(engine::store().get("SAVE_DATA"),
-            R"({"isSoundFx":true,"isMusic":false,"isVabrate":true,"skin":1,"COIN_KEY":8,)"
-            R"("SHOW_COUNT_KEY":0,"LANGUAGE_KEY":0,"USER_ID":"","APP_CHECK_KEY":true,)"
-            R"("DRAG_DROP_KEY":false,"CHANGE_NAME_REWARD_KEY":false,"COUNTRY_CODE_KEY":"",)"
-            R"("SOCIAL_LOGIN_KEY":false,"CHAT_KEY":true,"lastDay":"5","lastMonth":"3",)"
-            R"("lastYear":"2024","FOLLOWING_KEY":[],"NAME_FOLLOWING_KEY":[]})");
+  EXPECT_EQ(
+      engine::store().get("SAVE_DATA"),
+      R"({"isSoundFx":true,"isMusic":false,"isVabrate":true,"skin":1,"COIN_KEY":8,)"
+      R"("SHOW_COUNT_KEY":0,"LANGUAGE_KEY":0,"USER_ID":"","APP_CHECK_KEY":true,)"
+      R"("DRAG_DROP_KEY":false,"CHANGE_NAME_REWARD_KEY":false,"SOCIAL_AVATAR_REWARD_KEY":false,)"
+      R"("COUNTRY_CODE_KEY":"",)"
+      R"("SOCIAL_LOGIN_KEY":false,"CHAT_KEY":true,"lastDay":"5","lastMonth":"3",)"
+      R"("lastYear":"2024","FOLLOWING_KEY":[],"NAME_FOLLOWING_KEY":[]})");
 }
 
 TEST_F(Settings, EveryStoredFieldSurvivesARestart) {
   const std::string document =
       R"({"isSoundFx":false,"isMusic":true,"isVabrate":false,"skin":8,"COIN_KEY":-3,)"
       R"("SHOW_COUNT_KEY":2,"LANGUAGE_KEY":1,"USER_ID":"u\"1","APP_CHECK_KEY":false,)"
-      R"("DRAG_DROP_KEY":true,"CHANGE_NAME_REWARD_KEY":true,"COUNTRY_CODE_KEY":"VN",)"
+      R"("DRAG_DROP_KEY":true,"CHANGE_NAME_REWARD_KEY":true,"SOCIAL_AVATAR_REWARD_KEY":true,)"
+      R"("COUNTRY_CODE_KEY":"VN",)"
       R"("SOCIAL_LOGIN_KEY":true,"CHAT_KEY":false,"lastDay":"5","lastMonth":"3",)"
       R"("lastYear":"2024","FOLLOWING_KEY":["uid1"],"NAME_FOLLOWING_KEY":["Nguyễn \"K\""]})";
   UserModel& model = launchWith(document);

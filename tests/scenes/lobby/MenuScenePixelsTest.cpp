@@ -38,7 +38,7 @@ TEST_F(MenuPixels, AvatarHangsFromTheTopLeftOnWhite) {
                  middle},
                 {"left of the avatar", {left - 4, 2550}, engine::kWhite},
                 {"below the avatar", {left + picture.width / 2, bottom - 4}, engine::kWhite},
-                {"the screen's middle", {720, 1280}, engine::kWhite}};
+                {"under the frame", {720, 100}, engine::kWhite}};
   for (const auto& probe : probes) {
     SCOPED_TRACE(probe.where);
     EXPECT_EQ(engine::colorAt(shot, probe.point), probe.color);

@@ -69,6 +69,22 @@ public final class HostActivity {
   static native void updateBlindUserInfo(int wins, int losses, int elo);
   static native void updateOpponentMapOnly(String layout);
 
+  static native void syncDailyCoinValue(int coins, int roses);
+
+  static native void syncDragDrop();
+
+  static native void syncCallback(int value);
+
+  static native void syncInlineAd(int value);
+
+  // Advertising
+
+  static native void onVideoReady(int amount);
+
+  static native void onAdmobRewarded(int amount);
+
+  static native void onVideoAdClosed();
+
   // The calls that do something here
 
   public static void startLoginIn(String userId, boolean isDailyGift) {

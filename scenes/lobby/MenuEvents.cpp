@@ -1,0 +1,35 @@
+#include "scenes/lobby/MenuEvents.h"
+
+#include "core/MainLayer.h"
+#include "core/UserModel.h"
+#include "scenes/lobby/LoadingScene.h"
+#include "scenes/lobby/MenuScene.h"
+#include "scenes/match/BlindChessScene.h"
+#include "scenes/match/OnlineScene.h"
+
+void MenuEvents::syncDailyCoinValue(int coins, int roses) {
+  UserModel* model = UserModel::getInstance();
+  if (model->getJustInstall()) model->setRose(model->getRose() + roses);
+  if (auto* table = findMainLayer<OnlineScene>()) {
+    table->onCoinRewarded(coins);
+  } else if (auto* menu = findMainLayer<MenuScene>()) {
+    menu->onCoinRewarded(coins);
+  } else if (auto* blindTable = findMainLayer<BlindChessScene>()) {
+    blindTable->onCoinRewarded(coins);
+  } else if (findMainLayer<LoadingScene>()) {
+    model->setDailyCoin(coins);
+  } else {
+    // No screen takes them, so nothing else would save them.
+    model->setCoin(model->getCoin() + coins);
+    model->commitSetting();
+  }
+}
+
+void MenuEvents::syncCallback(int value) { UserModel::getInstance()->setIsMoveNow(value); }
+
+void MenuEvents::syncInlineAd(int value) { UserModel::getInstance()->setIsInlineAd(value); }
+
+void MenuEvents::onVideoReady(int amount) {
+  UserModel::getInstance()->setVideoRewardAmount(amount);
+  if (auto* menu = findMainLayer<MenuScene>()) menu->onVideoAdReady();
+}

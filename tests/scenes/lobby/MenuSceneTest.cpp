@@ -1,0 +1,414 @@
+#include "scenes/lobby/MenuScene.h"
+
+#include <functional>
+#include <memory>
+
+#include "app/GameApplication.h"
+#include "bridge/PluginHelper.h"
+#include "core/BuildSettings.h"
+#include "core/DateUtils.h"
+#include "core/UserDataController.h"
+#include "core/UserModel.h"
+#include "scenes/RewardedVideoEvents.h"
+#include "scenes/lobby/LoadingScene.h"
+#include "scenes/lobby/MenuEvents.h"
+#include "scenes/lobby/SettingScene.h"
+#include "scenes/lobby/ThemeLoadingScene.h"
+#include "scenes/lobby/UserProfileScene.h"
+#include "scenes/lobby/VideoOffers.h"
+#include "scenes/watch/HistoryScene.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/PopUpButtons.h"
+
+namespace {
+
+class Menu : public EngineTest {
+ public:
+  MenuScene* open() {
+    menu_ = show<MenuScene>(MenuScene::createScene());
+    host().take();
+    return menu_;
+  }
+  engine::Node* showing(const std::string& picture, std::size_t index = 0) const {
+    const auto nodes = nodesShowing(*menu_, picture);
+    return index < nodes.size() ? nodes[index] : nullptr;
+  }
+  engine::Button* area(const std::string& title) const { return findButton(*menu_, title); }
+  engine::Button* coinBar() const {
+    return dynamic_cast<engine::Button*>(showing("input_bar.png", 1));
+  }
+  engine::Button* roseBar() const {
+    return dynamic_cast<engine::Button*>(showing("input_bar.png", 2));
+  }
+  std::vector<std::string> visiblePlusMarks() const {
+    std::vector<std::string> marks;
+    for (const auto* label : nodesBelow<engine::Label>(*menu_)) {
+      if (label->text() == "+" && label->isVisible()) marks.push_back("+");
+    }
+    return marks;
+  }
+  static int coins() { return UserModel::getInstance()->getCoin(); }
+
+  GameApplication application_;
+  MenuScene* menu_ = nullptr;
+};
+
+template <class Screen>
+bool runs() {
+  return findMainLayer<Screen>() != nullptr;
+}
+
+TEST_F(Menu, EachButtonLogsItsEventAndTakesItsRoute) {
+  UserModel* model = UserModel::getInstance();
+  const struct {
+    const char* label;
+    std::function<engine::Node*(const Menu&)> button;
+    std::vector<std::string> calls;
+    std::function<bool()> isDone;
+  } cases[] = {
+      {"avatar",
+       [](const Menu& m) { return m.showing("empty_btn.png"); },
+       {R"(logEventWithFirebase("fullprofile_shortbtn"))"},
+       runs<UserProfileScene>},
+      {"name bar",
+       [](const Menu& m) { return m.showing("input_bar.png"); },
+       {R"(logEventWithFirebase("fullprofile_longbtn"))"},
+       runs<UserProfileScene>},
+      {"sign-in, once shown",
+       [](const Menu& m) {
+         engine::Node* button = m.showing("facebook_login.png");
+         button->setVisible(true);
+         return button;
+       },
+       {R"(logEventWithFirebase("facebook_menu"))", "facebookLogin()"},
+       runs<MenuScene>},
+      {"English flag",
+       [](const Menu& m) { return m.showing("uk_circle.png"); },
+       {R"(logEventWithFirebase("UK_menu"))"},
+       [model] { return model->getLanguage() == LANGUAGE_ENGLISH; }},
+      {"Vietnamese flag",
+       [](const Menu& m) { return m.showing("vn_circle.png"); },
+       {R"(logEventWithFirebase("Vietnam_menu"))"},
+       [model] { return model->getLanguage() == LANGUAGE_VIETNAMESE; }},
+      {"normal game",
+       [](const Menu& m) { return m.area("Chess"); },
+       {R"(logEventWithFirebase("online_mode_select"))"},
+       [model] {
+         return runs<ThemeLoadingScene>() && model->getGameMode() == MODE_CHESS &&
+                model->getTimeMode() == TIME_15_MIN;
+       }},
+      {"face-down game",
+       [](const Menu& m) { return m.area("Blind Chess"); },
+       {R"(logEventWithFirebase("blind_chess_menu"))"},
+       [model] {
+         return runs<ThemeLoadingScene>() && model->getGameMode() == MODE_BLIND_CHESS &&
+                model->getTimeMode() == TIME_15_MIN;
+       }},
+      {"private rooms",
+       [](const Menu& m) { return m.area("Private Room"); },
+       {R"(logEventWithFirebase("private_room_menu_scene"))"},
+       [model] { return runs<ThemeLoadingScene>() && model->getGameMode() == MODE_PRIVATE_ROOM; }},
+      {"watching",
+       [model](const Menu& m) {
+         model->setIsChallengeMatch(true);
+         return m.area("Watch");
+       },
+       {R"(logEventWithFirebase("watch_from_menu_scene"))"},
+       [model] {
+         return runs<ThemeLoadingScene>() && model->getGameMode() == MODE_WATCH &&
+                !model->getIsChallengeMatch();
+       }},
+      {"history",
+       [](const Menu& m) { return m.area("History"); },
+       {R"(logEventWithFirebase("history_btn"))"},
+       runs<HistoryScene>},
+      {"rate",
+       [](const Menu& m) { return m.area("Rate"); },
+       {R"(logEventWithFirebase("rate_btn_in_menu"))"},
+       [] {
+         return engine::device().openedAddresses() ==
+                std::vector<std::string>{buildSettings::kStorePageAddress};
+       }},
+      {"settings",
+       [](const Menu& m) { return m.showing("setting_circle_btn.png"); },
+       {R"(logEventWithFirebase("settingBtn_from_menu_scene"))"},
+       runs<SettingScene>},
+      {"following list",
+       [](const Menu& m) { return m.showing("friend_list_btn.png", 1); },
+       {R"(logEventWithFirebase("friend_btn_menuscene"))"},
+       [model] { return runs<ThemeLoadingScene>() && model->getGameMode() == MODE_FOLLOWING; }},
+      {"leaderboard",
+       [](const Menu& m) { return m.showing("leaderboard_btn.png"); },
+       {R"(logEventWithFirebase("open_leaderboard"))"},
+       [model] { return runs<ThemeLoadingScene>() && model->getGameMode() == MODE_LEADERBOARD; }},
+      // Last: no frame runs once the app has ended.
+      {"quit",
+       [](const Menu& m) { return m.showing("quit_btn.png"); },
+       {R"(logEventWithFirebase("exit_btn_menuscene"))"},
+       [] { return engine::director().hasEnded(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    model->setLanguage(c.label == std::string("English flag") ? LANGUAGE_VIETNAMESE
+                                                              : LANGUAGE_ENGLISH);
+    open();
+    engine::Node* button = c.button(*this);
+    ASSERT_NE(button, nullptr);
+    tap(*button);
+    EXPECT_EQ(host().take(), c.calls);
+    step();
+    EXPECT_TRUE(c.isDone());
+  }
+}
+
+TEST_F(Menu, QuitButtonStandsOnTheHiddenFollowingButtonAtTheStartOfTheRow) {
+  open();
+  const auto position = [this](const char* picture, std::size_t index = 0) {
+    return showing(picture, index)->position();
+  };
+  const engine::Size frame = showing("menu_frame_tall.png")->size();
+  const float step = 1.3f * showing("quit_btn.png")->size().width;
+  EXPECT_FALSE(showing("friend_list_btn.png", 0)->isVisible());
+  EXPECT_THAT(position("friend_list_btn.png", 0), IsAt(0.1f * frame.width, 0.965f * frame.height));
+  EXPECT_THAT(position("quit_btn.png"), IsAt(0.1f * frame.width, 0.965f * frame.height));
+  EXPECT_THAT(position("setting_circle_btn.png"),
+              IsAt(0.1f * frame.width + step, 0.965f * frame.height));
+  EXPECT_THAT(position("friend_list_btn.png", 1),
+              IsAt(0.1f * frame.width + 2 * step, 0.965f * frame.height));
+  EXPECT_THAT(position("leaderboard_btn.png"),
+              IsAt(0.1f * frame.width + 3 * step, 0.965f * frame.height));
+  EXPECT_THAT(area("Rate")->position(), IsAt(864.5f, frame.height - 1100));
+}
+
+TEST_F(Menu, LanguageSwitchRelabelsExactlyTheSixTitlesAndBack) {
+  UserModel* model = UserModel::getInstance();
+  model->loadLanguage();
+  open();
+  const auto english = textsIn(*menu_);
+  const float englishBlindY = area("Blind Chess")->title().position().y;
+  EXPECT_FLOAT_EQ(englishBlindY, area("Chess")->title().position().y - 30);
+
+  tap(*showing("vn_circle.png"));
+  EXPECT_EQ(model->getLanguage(), LANGUAGE_VIETNAMESE);
+  EXPECT_THAT(engine::store().get("SAVE_DATA"), HasSubstr(R"("LANGUAGE_KEY":1)"));
+  auto expected = english;
+  const std::pair<const char*, const char*> titles[] = {
+      {"Chess", "Cờ Tướng"}, {"Blind Chess", "Cờ Úp"}, {"Private Room", "Bàn Riêng"},
+      {"Watch", "Xem Cờ"},   {"History", "Lịch Sử"},   {"Rate", "Đánh Giá"}};
+  for (auto& text : expected) {
+    for (const auto& [from, to] : titles) {
+      if (text == from) text = to;
+    }
+  }
+  EXPECT_EQ(textsIn(*menu_), expected);
+  EXPECT_FLOAT_EQ(findButton(*menu_, "Cờ Úp")->title().position().y, englishBlindY + 30);
+  EXPECT_THAT(showing("new_game_frame.png")->position(),
+              IsAt(showing("vn_circle.png")->position().x, showing("vn_circle.png")->position().y));
+
+  host().take();
+  tap(*showing("vn_circle.png"));
+  EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("Vietnam_menu"))"));
+  EXPECT_EQ(textsIn(*menu_), expected) << "the flag in use changes nothing";
+
+  tap(*showing("uk_circle.png"));
+  EXPECT_EQ(textsIn(*menu_), english);
+  EXPECT_FLOAT_EQ(area("Blind Chess")->title().position().y, englishBlindY);
+}
+
+TEST_F(Menu, AvatarIsTheDownloadedOneElseTheStoredFileElseThePlaceholder) {
+  UserModel* model = UserModel::getInstance();
+  const auto avatarPicture = [this] {
+    return dynamic_cast<engine::Sprite*>(showing("empty_btn.png")->parent())->frame().texture->name;
+  };
+  open();
+  EXPECT_EQ(avatarPicture(), "human_icon.png");
+
+  engine::files().write(UserDataController::avatarPath(),
+                        engine::files().read("tuong_do_menu.png"));
+  open();
+  EXPECT_EQ(avatarPicture(), UserDataController::avatarPath());
+
+  model->setMyAvatar(engine::Sprite::create("friend.png"));
+  model->setHasAvatar(true);
+  open();
+  EXPECT_EQ(avatarPicture(), "friend.png");
+}
+
+TEST_F(Menu, BarsWaitForAVideoAndOfferItOnceReady) {
+  open();
+  EXPECT_FALSE(coinBar()->isTouchable());
+  EXPECT_FALSE(roseBar()->isTouchable());
+  EXPECT_THAT(visiblePlusMarks(), IsEmpty());
+  EXPECT_TRUE(showing("player_thinking_3.png")->isVisible());
+
+  host().answer("isVideoLoaded", 1);
+  open();
+  EXPECT_TRUE(coinBar()->isTouchable());
+  EXPECT_TRUE(roseBar()->isTouchable());
+  EXPECT_THAT(visiblePlusMarks(), ElementsAre("+", "+"));
+  EXPECT_FALSE(showing("player_thinking_3.png")->isVisible());
+  tap(*coinBar());
+  EXPECT_TRUE(labelReading(*menu_, "Watch a video to get\n3 coins"));
+  ASSERT_TRUE(pressButton(*menu_, "left_wood_btn.png"));
+
+  // The video went meanwhile: the bar asks for one and opens the offer when it comes.
+  host().answer("isVideoLoaded", 0);
+  host().take();
+  tap(*coinBar());
+  EXPECT_THAT(host().take(), ElementsAre("isVideoLoaded()", "prepareVideoAd()"));
+  EXPECT_FALSE(coinBar()->isTouchable());
+  EXPECT_TRUE(roseBar()->isTouchable());
+  EXPECT_TRUE(showing("player_thinking_3.png")->isVisible());
+  MenuEvents::onVideoReady(5);
+  EXPECT_TRUE(labelReading(*menu_, "Watch a video to get\n5 coins"));
+  EXPECT_TRUE(coinBar()->isTouchable());
+
+  RewardedVideoEvents::onVideoAdClosed();
+  EXPECT_FALSE(coinBar()->isTouchable());
+  EXPECT_FALSE(roseBar()->isTouchable());
+  EXPECT_THAT(visiblePlusMarks(), IsEmpty());
+}
+
+TEST_F(Menu, CoinVideoIsCreditedOnceOnTheReturnToTheForeground) {
+  host().answer("isVideoLoaded", 1);
+  open();
+  const int before = coins();
+  RewardedVideoEvents::onAdmobRewarded(3);
+  EXPECT_EQ(coins(), before);
+  application_.onBackground();
+  application_.onForeground();
+  EXPECT_EQ(coins(), before + 3);
+  EXPECT_THAT(engine::store().get("SAVE_DATA"),
+              HasSubstr("\"COIN_KEY\":" + std::to_string(before + 3)));
+  EXPECT_TRUE(labelReading(*menu_, std::to_string(before + 3)));
+  EXPECT_TRUE(menu_->childNamed("REWARD_COIN_LB"));
+  application_.onForeground();
+  EXPECT_EQ(coins(), before + 3);
+  step(151);
+  EXPECT_FALSE(menu_->childNamed("REWARD_COIN_LB")) << "gone after its 2.5 s fade";
+}
+
+TEST_F(Menu, RoseVideoGivesTwoRosesWhateverTheAmount) {
+  UserModel* model = UserModel::getInstance();
+  host().answer("isVideoLoaded", 1);
+  open();
+  const int before = coins();
+  tap(*roseBar());
+  EXPECT_TRUE(labelReading(*menu_, "Watch a video to get\n2 roses to remove ad"));
+  ASSERT_TRUE(pressButton(*menu_, "video_ad_btn.png"));
+  EXPECT_THAT(host().take(), Contains("showRewardedVideoAd()"));
+  RewardedVideoEvents::onAdmobRewarded(7);
+  menu_->onAppEnterForeground();
+  EXPECT_EQ(model->getRose(), 2);
+  EXPECT_EQ(coins(), before);
+  EXPECT_THAT(host().take(), Contains(R"(logWatchEvent("rose_rewarded_menu", "2"))"));
+  menu_->onAppEnterForeground();
+  EXPECT_EQ(model->getRose(), 2);
+  EXPECT_EQ(coins(), before);
+
+  // Other coins that arrive meanwhile stay coins.
+  tap(*roseBar());
+  MenuEvents::syncDailyCoinValue(4, 0);
+  EXPECT_EQ(coins(), before + 4);
+  EXPECT_EQ(model->getRose(), 2);
+  // And an offer closed without a video owes no roses.
+  ASSERT_TRUE(pressButton(*menu_, "left_wood_btn.png"));
+  RewardedVideoEvents::onAdmobRewarded(3);
+  menu_->onAppEnterForeground();
+  EXPECT_EQ(coins(), before + 7);
+  EXPECT_EQ(model->getRose(), 2);
+}
+
+TEST_F(Menu, WaitMessageCutsMinutesAndSeconds) {
+  const struct {
+    float minutes;
+    GAME_LANGUAGE language;
+    const char* text;
+  } cases[] = {
+      {2.5f, LANGUAGE_ENGLISH, "Please watch after \n 2 min, 30 sec!"},
+      {4.99f, LANGUAGE_ENGLISH, "Please watch after \n 4 min, 59 sec!"},
+      {5, LANGUAGE_VIETNAMESE, "Bạn vui lòng xem tiếp \n sau 5 phút, 0 giây!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(VideoOffers::waitMessage(c.minutes, c.language), c.text);
+  }
+}
+
+TEST_F(Menu, VideoLimitShowsTheWaitInsteadOfAVideo) {
+  PluginHelper* plugin = PluginHelper::getInstance();
+  host().answer("isVideoLoaded", 1);
+  open();
+  plugin->setVideoAdIndex(10);
+  plugin->setFirstVideoTime(std::chrono::milliseconds(DateUtils::getTimeInMs()));
+  plugin->setWaitTime(-0.1f);
+  tap(*coinBar());
+  ASSERT_TRUE(pressButton(*menu_, "video_ad_btn.png"));
+  EXPECT_THAT(host().take(), testing::Not(Contains("showRewardedVideoAd()")));
+  EXPECT_TRUE(labelReading(*menu_, "Please watch after \n 5 min, 0 sec!"));
+}
+
+TEST_F(Menu, DailyCoinsComeOnceOnTheFirstMenuAndAtOnceWhileItRuns) {
+  UserModel* model = UserModel::getInstance();
+  model->setIsDailyGift(true);
+  show(LoadingScene::createScene());
+  MenuEvents::syncDailyCoinValue(4, 3);
+  EXPECT_EQ(model->getRose(), 3) << "a fresh install counts the roses";
+  const int before = coins();
+  open();
+  EXPECT_EQ(coins(), before + 4);
+  EXPECT_FALSE(model->getIsDailyGift());
+  open();
+  EXPECT_EQ(coins(), before + 4) << "not twice in a run";
+
+  MenuEvents::syncDailyCoinValue(2, 0);
+  EXPECT_EQ(coins(), before + 6);
+  EXPECT_TRUE(labelReading(*menu_, std::to_string(before + 6)));
+
+  // With no screen to show them, they are saved all the same.
+  show(engine::Scene::create());
+  MenuEvents::syncDailyCoinValue(1, 0);
+  EXPECT_THAT(engine::store().get("SAVE_DATA"),
+              HasSubstr("\"COIN_KEY\":" + std::to_string(before + 7)));
+}
+
+TEST_F(Menu, SocialAvatarPaysOncePerAccount) {
+  UserModel* model = UserModel::getInstance();
+  model->setSocialLogin(true);
+  open();
+  const int before = coins();
+  model->onSpriteDownloaded(engine::Sprite::create("friend.png"));
+  EXPECT_EQ(coins(), before + 30);
+  EXPECT_FALSE(showing("facebook_login.png")->isVisible());
+  model->onSpriteDownloaded(engine::Sprite::create("friend.png"));
+  EXPECT_EQ(coins(), before + 30);
+  restart();
+  UserModel::getInstance()->setSocialLogin(true);
+  open();
+  UserModel::getInstance()->onSpriteDownloaded(engine::Sprite::create("friend.png"));
+  EXPECT_EQ(coins(), before + 30);
+}
+
+TEST_F(Menu, ReturnFromTheProfileRefreshesTheCountsWithoutRebuilding) {
+  open();
+  const auto labels = nodesBelow<engine::Label>(*menu_).size();
+  engine::scenes().push(UserProfileScene::createScene());
+  step();
+  UserModel::getInstance()->setCoin(77);
+  engine::scenes().pop();
+  step();
+  EXPECT_TRUE(labelReading(*menu_, "77"));
+  EXPECT_EQ(nodesBelow<engine::Label>(*menu_).size(), labels);
+}
+
+TEST_F(Menu, OnlyADoubleBackPressEndsTheApp) {
+  open();
+  pressBack();
+  step();
+  EXPECT_FALSE(engine::director().hasEnded());
+  pressBack();
+  EXPECT_TRUE(engine::director().hasEnded());
+}
+
+}  // namespace
