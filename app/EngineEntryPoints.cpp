@@ -12,6 +12,7 @@
 #include "app/GameApplication.h"
 #include "bridge/EntryPoint.h"
 #include "core/MainLayer.h"
+#include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/platform/JniTransport.h"
 #include "engine/platform/OfflineRoute.h"
@@ -71,6 +72,34 @@ HOST_ENTRY_POINT(void, engineEnterForeground)(JNIEnv*, jclass) {
 HOST_ENTRY_POINT(jstring, engineScreenName)(JNIEnv* env, jclass) {
   return guardEntryPoint("engineScreenName",
                          [&] { return engine::textToJava(env, runningScreenName()); });
+}
+
+// A finger on the screen, in pixels from its top-left corner: phase 0 puts it down, 1 moves it, 2
+// lifts it and 3 cancels it.
+HOST_ENTRY_POINT(void, engineTouch)(JNIEnv*, jclass, jint phase, jfloat x, jfloat y) {
+  guardEntryPoint("engineTouch", [&] {
+    const engine::Director& director = engine::director();
+    const engine::Point point{x / director.pixelsPerUnit(),
+                              director.visibleSize().height - y / director.pixelsPerUnit()};
+    engine::InputRouter& input = engine::input();
+    switch (phase) {
+      case 0:
+        input.fingerDown(point);
+        break;
+      case 1:
+        input.fingerMoved(point);
+        break;
+      case 2:
+        input.fingerUp(point);
+        break;
+      case 3:
+        input.fingerCancelled();
+        break;
+      default:
+        engine::log("bridge", "engineTouch: no touch phase " + cuti::doubleToString(phase) +
+                                  "; touch dropped");
+    }
+  });
 }
 
 // Saves a picture of the running screen as a PNG file; false when it cannot be written.

@@ -7,13 +7,14 @@ namespace {
 // Java loads the shared library, which runs an engine of its own on this test's writable folder.
 class DesktopRun : public JvmTest {
  protected:
-  std::string runWithServer(const std::string& state, const std::string& screenshots = "") {
+  std::string runWithServer(const std::string& state, const std::string& screenshots = "",
+                            const std::string& area = "") {
     const std::string folder = engine::files().writableFolder();
     engine::files().write(folder + "server", state);
     const std::string failure =
         engine::host().askText("com/korvessa/app/DesktopHost", "run",
                                {std::string(GAME_LIBRARY), session_.setup().assetRoot, folder,
-                                folder + "server", false, screenshots});
+                                folder + "server", false, screenshots, area});
     EXPECT_THAT(logLines(), testing::IsEmpty());
     return failure;
   }
@@ -28,6 +29,16 @@ TEST_F(DesktopRun, ReachesTheMenuOnlyThroughTheSignInRoundTrip) {
 
   EXPECT_GT(engine::host().askInt("Probe", "callEveryEntryPoint"), 0)
       << "each must be exported, and harmless while the engine is stopped";
+}
+
+TEST_F(DesktopRun, WalksFromTheMenuThroughTheThemeLoadingToTheChosenArea) {
+  const std::string folder = engine::files().writableFolder() + "screens/";
+  EXPECT_EQ(runWithServer("userId=u-1\nname=Ann", folder, "chess"), "");
+  for (const char* file : {"03-ThemeLoadingScene.png", "04-OnlineScene.png"}) {
+    EXPECT_TRUE(engine::files().exists(folder + file)) << file;
+  }
+  EXPECT_EQ(runWithServer("userId=u-1\nname=Ann", "", "watch"), "");
+  EXPECT_EQ(runWithServer("userId=u-1\nname=Ann", "", "private"), "");
 }
 
 TEST_F(DesktopRun, SavesEachScreenOnceSettledAndOnceMoreAtTheEnd) {

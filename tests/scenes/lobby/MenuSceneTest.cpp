@@ -9,6 +9,7 @@
 #include "core/DateUtils.h"
 #include "core/UserDataController.h"
 #include "core/UserModel.h"
+#include "engine/render/Renderer.h"
 #include "scenes/RewardedVideoEvents.h"
 #include "scenes/lobby/LoadingScene.h"
 #include "scenes/lobby/MenuEvents.h"
@@ -179,6 +180,37 @@ TEST_F(Menu, QuitButtonStandsOnTheHiddenFollowingButtonAtTheStartOfTheRow) {
   EXPECT_THAT(position("leaderboard_btn.png"),
               IsAt(0.1f * frame.width + 3 * step, 0.965f * frame.height));
   EXPECT_THAT(area("Rate")->position(), IsAt(864.5f, frame.height - 1100));
+}
+
+// The six plates stand in two columns and three rows, with the frame showing between them.
+TEST_F(Menu, AreaButtonsDrawAsATwoByThreeGrid) {
+  open();
+  const engine::Image picture = engine::renderer().drawRunningScene();
+  const engine::Color plate{154, 101, 50};
+  const engine::Color frame{243, 226, 184};
+  const auto middle = [](const engine::Rect& r) { return r.origin + r.size.center(); };
+  std::vector<engine::Rect> plates;
+  for (const char* title : {"Chess", "Blind Chess", "Private Room", "Watch", "History", "Rate"}) {
+    plates.push_back(area(title)->boundsInWorld());
+  }
+  for (std::size_t i = 0; i < plates.size(); ++i) {
+    SCOPED_TRACE(i);
+    const engine::Rect& r = plates[i];
+    // Left of the title and below the decorations, away from the anti-aliased rim.
+    const engine::Point inside =
+        r.origin + engine::Point{0.08f * r.size.width, 0.3f * r.size.height};
+    EXPECT_EQ(engine::colorAt(picture, inside), plate);
+    EXPECT_FLOAT_EQ(middle(r).x, middle(plates[i % 2]).x) << "its column";
+    EXPECT_FLOAT_EQ(middle(r).y, middle(plates[i - i % 2]).y) << "its row";
+  }
+  const engine::Point betweenColumns{(plates[0].right() + plates[1].origin.x) / 2,
+                                     middle(plates[0]).y};
+  const engine::Point betweenRows{middle(plates[0]).x, (plates[2].top() + plates[0].origin.y) / 2};
+  EXPECT_EQ(engine::colorAt(picture, betweenColumns), frame);
+  EXPECT_EQ(engine::colorAt(picture, betweenRows), frame);
+  EXPECT_GT(middle(plates[0]).y, middle(plates[2]).y);
+  EXPECT_GT(middle(plates[2]).y, middle(plates[4]).y);
+  EXPECT_LT(middle(plates[0]).x, middle(plates[1]).x);
 }
 
 TEST_F(Menu, LanguageSwitchRelabelsExactlyTheSixTitlesAndBack) {

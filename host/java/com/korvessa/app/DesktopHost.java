@@ -3,16 +3,19 @@ package com.korvessa.app;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.Map;
 
 /**
  * Runs the app headless from its launch to the menu, printing each screen and each host call. With
  * a screenshot folder it saves a picture of each screen once it has settled, and one at the end.
+ * With an area it then taps that area's button on the menu, as a player would, and runs on until
+ * the area's screen shows.
  */
 public final class DesktopHost {
   private static final String USAGE =
       "usage: DesktopHost <library> <asset root> <writable folder> <server state> [--online]"
-          + " [--screenshots <folder>]";
-  private static final String GOAL = "MenuScene";
+          + " [--screenshots <folder>] [--area chess|watch|private]";
+  private static final String MENU = "MenuScene";
   private static final int SCREEN_WIDTH = 1080;
   private static final int SCREEN_HEIGHT = 2340;
   private static final float FRAME_SECONDS = 1f / 60;
@@ -22,25 +25,37 @@ public final class DesktopHost {
   /** While saving pictures, the run stays this long on the menu before its last one. */
   private static final int FRAMES_AT_GOAL = 60;
 
+  /** Where the menu shows an area's button on this screen, in pixels, and the screen it opens. */
+  private record Area(float x, float y, String screen) {}
+
+  private static final Map<String, Area> AREAS =
+      Map.of(
+          "chess", new Area(313.5f, 897, "OnlineScene"),
+          "watch", new Area(660.75f, 1197, "SelectRoomScene"),
+          "private", new Area(313.5f, 1197, "PrivateRoomScene"));
+
   private DesktopHost() {}
 
   public static void main(String[] args) {
     boolean isValid = args.length >= 4;
     boolean isOnline = false;
     String screenshots = "";
+    String area = "";
     for (int i = 4; isValid && i < args.length; i++) {
       if (args[i].equals("--online")) {
         isOnline = true;
       } else if (args[i].equals("--screenshots") && i + 1 < args.length) {
         screenshots = args[++i];
+      } else if (args[i].equals("--area") && i + 1 < args.length && AREAS.containsKey(args[i + 1])) {
+        area = args[++i];
       } else {
         isValid = false;
       }
     }
     String failure =
-        isValid ? run(args[0], args[1], args[2], args[3], isOnline, screenshots) : USAGE;
+        isValid ? run(args[0], args[1], args[2], args[3], isOnline, screenshots, area) : USAGE;
     if (failure.isEmpty()) {
-      System.out.println("The app reached the menu.");
+      System.out.println(area.isEmpty() ? "The app reached the menu." : "The app opened " + area + ".");
     } else {
       System.err.println(failure);
       System.exit(1);
@@ -48,8 +63,8 @@ public final class DesktopHost {
   }
 
   /**
-   * Gives the reason why the app did not reach the menu, or an empty text when it did. An empty
-   * screenshot folder saves no pictures.
+   * Gives the reason why the app did not reach the menu, or the area's screen, or an empty text
+   * when it did. An empty screenshot folder saves no pictures; an empty area stops at the menu.
    */
   public static String run(
       String library,
@@ -57,7 +72,8 @@ public final class DesktopHost {
       String writableFolder,
       String state,
       boolean isOnline,
-      String screenshotFolder) {
+      String screenshotFolder,
+      String area) {
     if (!Files.isDirectory(Path.of(assetRoot))) return "There are no assets in " + assetRoot;
     ScreenshotFolder screenshots;
     try {
@@ -76,13 +92,14 @@ public final class DesktopHost {
       boolean isLaunched =
           HostActivity.engineStart(
               assetRoot, writableFolder, SCREEN_WIDTH, SCREEN_HEIGHT, isOnline);
-      return isLaunched ? runFramesToMenu(screenshots) : "The app did not launch.";
+      return isLaunched ? runFrames(screenshots, AREAS.get(area)) : "The app did not launch.";
     } finally {
       HostActivity.engineStop();
     }
   }
 
-  private static String runFramesToMenu(ScreenshotFolder screenshots) {
+  private static String runFrames(ScreenshotFolder screenshots, Area area) {
+    String goal = area == null ? MENU : area.screen();
     String screen = "";
     int framesOnScreen = 0;
     for (int frame = 0; frame < FRAME_BUDGET; frame++) {
@@ -98,9 +115,14 @@ public final class DesktopHost {
       if (framesOnScreen == SETTLE_FRAMES) {
         String failure = screenshots.save(screen);
         if (!failure.isEmpty()) return failure;
+        if (area != null && screen.equals(MENU)) {
+          System.out.println("tap: " + area.x() + ", " + area.y());
+          HostActivity.engineTouch(0, area.x(), area.y());
+          HostActivity.engineTouch(2, area.x(), area.y());
+        }
       }
       boolean isDone = !screenshots.isSaving() || framesOnScreen == FRAMES_AT_GOAL;
-      if (screen.equals(GOAL) && isDone) return screenshots.save(screen);
+      if (screen.equals(goal) && isDone) return screenshots.save(screen);
     }
     String failure = screenshots.save(screen);
     return failure.isEmpty()

@@ -28,6 +28,9 @@ public final class HostActivity {
 
   static native String engineScreenName();
 
+  /** A finger in pixels from the top-left corner: phase 0 down, 1 moved, 2 up, 3 cancelled. */
+  static native void engineTouch(int phase, float x, float y);
+
   /** Saves the running screen as a PNG file; false when it cannot. */
   static native boolean engineScreenshot(String path);
 
