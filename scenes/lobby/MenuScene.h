@@ -72,7 +72,7 @@ class MenuScene : public engine::ColorLayer, public GameDelegate, public PopUpDe
   virtual bool getIsGettingRose() const { return isGettingRose_; }
   virtual void setIsGettingRose(bool value) { isGettingRose_ = value; }
 
-  // The node names of the reward's "+n" label, and of the area buttons in the frame.
+  // The name of a coin reward's "+n" label.
   static constexpr char kRewardCoinLabel[] = "REWARD_COIN_LB";
 
  protected:
