@@ -434,6 +434,23 @@ TEST_F(Menu, ReturnFromTheProfileRefreshesTheCountsWithoutRebuilding) {
   EXPECT_EQ(nodesBelow<engine::Label>(*menu_).size(), labels);
 }
 
+TEST_F(Menu, TabletScalesTheFrameAndTheTopBarAndOnASquarishScreenTheRoundButtons) {
+  const struct {
+    engine::Size screen;
+    float roundScale;
+  } cases[] = {{{1536, 2560}, 1}, {{1536, 2048}, 0.85f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen.width / c.screen.height);
+    restart(c.screen);
+    UserModel::getInstance()->setIsTablet(true);
+    open();
+    const float h = engine::director().visibleSize().height;
+    EXPECT_FLOAT_EQ(showing("menu_frame_tall.png")->scale().x, h / 2304);
+    EXPECT_FLOAT_EQ(showing("quit_btn.png")->scale().x, c.roundScale);
+    EXPECT_FLOAT_EQ(showing("input_bar.png")->parent()->scale().x, h / 2560) << "the top layer";
+  }
+}
+
 TEST_F(Menu, OnlyADoubleBackPressEndsTheApp) {
   open();
   pressBack();
