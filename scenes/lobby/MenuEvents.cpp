@@ -31,5 +31,11 @@ void MenuEvents::syncInlineAd(int value) { UserModel::getInstance()->setIsInline
 
 void MenuEvents::onVideoReady(int amount) {
   UserModel::getInstance()->setVideoRewardAmount(amount);
-  if (auto* menu = findMainLayer<MenuScene>()) menu->onVideoAdReady();
+  if (auto* menu = findMainLayer<MenuScene>()) {
+    menu->onVideoAdReady();
+  } else if (auto* table = findMainLayer<OnlineScene>()) {
+    table->onVideoAdReady();
+  } else if (auto* blindTable = findMainLayer<BlindChessScene>()) {
+    blindTable->onVideoAdReady();
+  }
 }
