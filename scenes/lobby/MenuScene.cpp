@@ -262,6 +262,11 @@ void MenuScene::addAvatar() {
 
 void MenuScene::addFlags() {
   const engine::Size frame = frame_->size();
+  // Behind the flags, so that the one in use shows inside the ring.
+  languageRing_ = pictureOrBlank("new_game_frame.png");
+  languageRing_->setScale(0.75f);
+  frame_->attach(languageRing_.get());
+
   englishFlag_ = engine::Button::create("uk_circle.png");
   const engine::Size flag = englishFlag_->size();
   englishFlag_->setPosition(
@@ -280,9 +285,6 @@ void MenuScene::addFlags() {
   });
   frame_->attach(vietnameseFlag_.get());
 
-  languageRing_ = pictureOrBlank("new_game_frame.png");
-  languageRing_->setScale(0.75f);
-  frame_->attach(languageRing_.get());
   languageSet(model_->getLanguage(), true);
 }
 
@@ -355,7 +357,7 @@ void MenuScene::addAreaButtons() {
 }
 
 void MenuScene::decorateAreaButton(int area, engine::Button& button) {
-  constexpr float kTop = 0.78f;
+  constexpr float kTop = 0.82f;
   switch (area) {
     case kChess:
       decorate(button, "tuong_do_menu.png", {0.36f, kTop});

@@ -122,7 +122,9 @@ public final class DesktopHost {
         }
       }
       boolean isDone = !screenshots.isSaving() || framesOnScreen == FRAMES_AT_GOAL;
-      if (screen.equals(goal) && isDone) return screenshots.save(screen);
+      // A table counts once the server's opponent sits at it and the table has settled.
+      boolean isSeated = !goal.equals("OnlineScene") || HostActivity.server.isOpponentSeated();
+      if (screen.equals(goal) && isSeated && isDone) return screenshots.save(screen);
     }
     String failure = screenshots.save(screen);
     return failure.isEmpty()

@@ -72,6 +72,22 @@ public final class HostActivity {
   static native void updateBlindUserInfo(int wins, int losses, int elo);
   static native void updateOpponentMapOnly(String layout);
 
+  // Tables
+
+  static native void onRoomReady(
+      boolean movesFirst,
+      String myName,
+      String otherName,
+      String otherUid,
+      String photoUrl,
+      int wins,
+      int losses,
+      int elo,
+      boolean flag,
+      int moveMode,
+      int unused,
+      boolean unusedFlag);
+
   static native void syncDailyCoinValue(int coins, int roses);
 
   static native void syncDragDrop();
@@ -153,12 +169,23 @@ public final class HostActivity {
 
   // Tables and matches
 
-  public static void scanAllRooms() { report("scanAllRooms"); }
-  public static void scanTimeRooms(int timeMode) { report("scanTimeRooms", timeMode); }
+  // A search for a public table finds the server's simulated opponent.
+
+  public static void scanAllRooms() {
+    report("scanAllRooms");
+    if (server != null) server.seatOpponent();
+  }
+
+  public static void scanTimeRooms(int timeMode) {
+    report("scanTimeRooms", timeMode);
+    if (server != null) server.seatOpponent();
+  }
+
   public static void scanBlindRooms() { report("scanBlindRooms"); }
   public static void scanTimeBlindRooms(int timeMode) { report("scanTimeBlindRooms", timeMode); }
   public static void checkLastGame(int variant, int timeMode) {
     report("checkLastGame", variant, timeMode);
+    if (server != null && variant == 0) server.seatOpponent();
   }
   public static void joinRoomFromFollowing(
       String roomId, String targetPosition, int variant, int timeMode) {

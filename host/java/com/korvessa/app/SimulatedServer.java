@@ -10,14 +10,17 @@ import java.util.Queue;
 
 /**
  * Stands in for the game server. It knows one account, read from a file such as
- * host/server.properties. Like a real server's, its answers never come inside the request: they
- * wait until the host delivers them between two frames.
+ * host/server.properties, and one opponent, whom it seats at the user's table when the table looks
+ * for one. Like a real server's, its answers never come inside the request: they wait until the
+ * host delivers them between two frames.
  */
 final class SimulatedServer {
   private record Account(
       String userId, String name, String photoUrl, int wins, int losses, int elo, int language) {}
 
   private final Account account;
+  private final Account opponent;
+  private boolean isOpponentSeated;
   private final Queue<Runnable> answers = new ArrayDeque<>();
 
   SimulatedServer(Path stateFile) throws IOException {
@@ -34,6 +37,15 @@ final class SimulatedServer {
             Integer.parseInt(state.getProperty("losses", "0")),
             Integer.parseInt(state.getProperty("elo", "0")),
             Integer.parseInt(state.getProperty("languageFlag", "0")));
+    opponent =
+        new Account(
+            state.getProperty("opponentId", "desktop-opponent"),
+            state.getProperty("opponentName", "Opponent"),
+            "",
+            Integer.parseInt(state.getProperty("opponentWins", "0")),
+            Integer.parseInt(state.getProperty("opponentLosses", "0")),
+            Integer.parseInt(state.getProperty("opponentElo", "1500")),
+            0);
   }
 
   /** A server without an account never answers. */
@@ -41,8 +53,35 @@ final class SimulatedServer {
     if (!account.userId().isEmpty()) answers.add(this::answerSignIn);
   }
 
+  /** The opponent takes the other seat of the user's table; the user moves first. */
+  void seatOpponent() {
+    if (!account.userId().isEmpty()) answers.add(this::answerRoomReady);
+  }
+
+  boolean isOpponentSeated() {
+    return isOpponentSeated;
+  }
+
   void deliverAnswers() {
     while (!answers.isEmpty()) answers.remove().run();
+  }
+
+  private void answerRoomReady() {
+    System.out.println("server: onRoomReady " + opponent);
+    isOpponentSeated = true;
+    HostActivity.onRoomReady(
+        true,
+        account.name(),
+        opponent.name(),
+        opponent.userId(),
+        opponent.photoUrl(),
+        opponent.wins(),
+        opponent.losses(),
+        opponent.elo(),
+        false,
+        0,
+        0,
+        false);
   }
 
   private void answerSignIn() {
