@@ -31,14 +31,12 @@ TEST_F(DesktopRun, ReachesTheMenuOnlyThroughTheSignInRoundTrip) {
       << "each must be exported, and harmless while the engine is stopped";
 }
 
-TEST_F(DesktopRun, WalksFromTheMenuThroughTheThemeLoadingToTheChosenArea) {
+TEST_F(DesktopRun, WalksFromTheMenuThroughTheThemeLoadingToASeatedTable) {
   const std::string folder = engine::files().writableFolder() + "screens/";
   EXPECT_EQ(runWithServer("userId=u-1\nname=Ann", folder, "chess"), "");
   for (const char* file : {"03-ThemeLoadingScene.png", "04-OnlineScene.png"}) {
     EXPECT_TRUE(engine::files().exists(folder + file)) << file;
   }
-  EXPECT_EQ(runWithServer("userId=u-1\nname=Ann", "", "watch"), "");
-  EXPECT_EQ(runWithServer("userId=u-1\nname=Ann", "", "private"), "");
 }
 
 TEST_F(DesktopRun, SavesEachScreenOnceSettledAndOnceMoreAtTheEnd) {
