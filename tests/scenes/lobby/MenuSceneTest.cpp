@@ -70,11 +70,11 @@ TEST_F(Menu, EachButtonLogsItsEventAndTakesItsRoute) {
   } cases[] = {
       {"avatar",
        [](const Menu& m) { return m.showing("empty_btn.png"); },
-       {R"(logEventWithFirebase("fullprofile_shortbtn"))"},
+       {R"(logEventWithFirebase("fullprofile_shortbtn"))", "getMyFullUserInfo()"},
        runs<UserProfileScene>},
       {"name bar",
        [](const Menu& m) { return m.showing("input_bar.png"); },
-       {R"(logEventWithFirebase("fullprofile_longbtn"))"},
+       {R"(logEventWithFirebase("fullprofile_longbtn"))", "getMyFullUserInfo()"},
        runs<UserProfileScene>},
       {"sign-in, once shown",
        [](const Menu& m) {
