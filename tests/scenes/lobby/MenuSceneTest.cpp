@@ -257,7 +257,7 @@ TEST_F(Menu, AvatarIsTheDownloadedOneElseTheStoredFileElseThePlaceholder) {
   EXPECT_EQ(avatarPicture(), "human_icon.png");
 
   engine::files().write(UserDataController::avatarPath(),
-                        engine::files().read("tuong_do_menu.png"));
+                        engine::files().read("tuong_do_menu.png").value_or(""));
   open();
   EXPECT_EQ(avatarPicture(), UserDataController::avatarPath());
 
