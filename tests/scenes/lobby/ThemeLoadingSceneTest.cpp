@@ -115,6 +115,7 @@ TEST_F(ThemeLoading, FaceDownAreaSignsInOnceAndWaitsForIt) {
   signInToFaceDown();
   step(2);
   EXPECT_TRUE(running<BlindChessScene>());
+  host().take();
 
   UserModel::getInstance()->setIsFirstOpen(false);
   open(MODE_BLIND_CHESS);
