@@ -173,6 +173,10 @@ class UserModel : public DownloadDelegate, public Singleton<UserModel> {
   virtual void setIsAutoNextMatch(bool value) { isAutoNextMatch_ = value; }
   virtual bool getIsChatEnabled() const { return isChatEnabled_; }
   virtual void setIsChatEnabled(bool value) { isChatEnabled_ = value; }
+  // Requests for followed players' rooms sent in this run; the next one's number. No two rows of
+  // the run share a number, so a late answer cannot reach a row it was not meant for.
+  virtual int getFollowRequestCount() const { return followRequestCount_; }
+  virtual void setFollowRequestCount(int value) { followRequestCount_ = value; }
   // Leaderboard rows the host still owes to requests already sent, as far as their first rows
   // have announced them.
   virtual int getLdbRowsOwed() const { return ldbRowsOwed_; }
@@ -238,6 +242,7 @@ class UserModel : public DownloadDelegate, public Singleton<UserModel> {
   bool isChallengeMatch_ = false;
   bool isAutoNextMatch_ = false;
   bool isChatEnabled_ = true;
+  int followRequestCount_ = 0;
   int ldbRowsOwed_ = 0;
   TextTable menuTexts_;
   std::set<std::string> rejectedChallengers_;

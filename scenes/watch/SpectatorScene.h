@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "core/MainLayer.h"
 #include "engine/scene/ColorLayer.h"
 
@@ -15,12 +18,22 @@ class SpectatorScene : public engine::ColorLayer {
   virtual bool getIsNextRoom() const { return isNextRoom_; }
   virtual void setIsNextRoom(bool value) { isNextRoom_ = value; }
 
+  // The room the screen was opened on.
+  const std::string& getRoomId() const { return roomId_; }
+
   void onAppEnterBackground();
   void onAppEnterForeground();
+  // The host's profile of a player, for the screen's challenge card. Nothing shows it yet.
+  void syncFullUserInfo(const std::string& /*uid*/, const std::string& /*name*/,
+                        const std::string& /*photoUrl*/, int /*elo*/, int /*wins*/, int /*losses*/,
+                        int /*blindElo*/, int /*blindWins*/, int /*blindLosses*/) {}
 
  protected:
   SpectatorScene() = default;
 
+  void setRoomId(std::string roomId) { roomId_ = std::move(roomId); }
+
  private:
+  std::string roomId_;
   bool isNextRoom_ = false;
 };
