@@ -21,6 +21,8 @@
 inline std::string jstring2string(JNIEnv* env, jstring text) {
   return engine::textFromJava(env, text);
 }
+// The same converter under the name the spectating entry points know it by.
+inline std::string convertString(JNIEnv* env, jstring text) { return jstring2string(env, text); }
 
 // Runs an entry point's body. When it throws, or the engine is not in the state it needs, the call
 // is logged and gives the neutral value: nothing may unwind into the Java VM.

@@ -109,6 +109,7 @@ TEST_F(Lifecycle, BothTablesAreReleasedByTheirStateAndCheckedOnReturn) {
 TEST_F(Lifecycle, BothSpectatorScreensStopWatchingAndFallBackToTheRoomList) {
   for (const auto createScene : {WatchScene::createScene, BlindWatchScene::createScene}) {
     auto* screen = show<SpectatorScene>(createScene("room-1"));
+    host().take();
     screen->attachNamed(engine::Node::create(), "USER_LEAVE_POPUP");
     EXPECT_THAT(leaveAndReturn(), ElementsAre("stopAuditingRoom()"));
     step();

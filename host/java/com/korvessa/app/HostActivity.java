@@ -104,6 +104,13 @@ public final class HostActivity {
 
   static native void onVideoAdClosed();
 
+  // Watching
+
+  static native void addAuditRoom(
+      String roomId, String firstName, String secondName, int firstNumber, int secondNumber);
+
+  static native void displayAuditRoom();
+
   // The calls that do something here
 
   public static void startLoginIn(String userId, boolean isDailyGift) {
