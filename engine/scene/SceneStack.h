@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/base/Retained.h"
@@ -19,6 +20,8 @@ class SceneStack {
   void replace(Scene* scene);
   // Popping the last scene ends the application.
   void pop();
+  // The scenes on the stack, counting the changes asked for in this frame.
+  std::size_t depth() const { return stack_.size(); }
 
   // For the engine's root
   void applyPendingChange();

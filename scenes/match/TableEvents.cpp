@@ -9,6 +9,8 @@
 #include "scenes/lobby/PrivateRoomScene.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/OnlineScene.h"
+#include "scenes/watch/SpectatorScene.h"
+#include "scenes/watch/WatchScene.h"
 
 namespace {
 
@@ -128,13 +130,21 @@ void TableEvents::onUserWaveBack(const std::string& text) {
 }
 
 void TableEvents::updateScore(float mine, float opponent) {
-  onTable([&](auto& table) { table.addScore(mine, opponent); });
+  if (SpectatorScene* spectator = findMainLayer<SpectatorScene>()) {
+    spectator->addScore(mine, opponent);
+  } else {
+    onTable([&](auto& table) { table.addScore(mine, opponent); });
+  }
 }
 
 // Moves and clocks
 
 void TableEvents::onShortMoveReceived(int code, int index, bool isSync) {
-  if (OnlineScene* table = onlineTable()) table->onOtherMoves(code, index, isSync);
+  if (OnlineScene* table = onlineTable()) {
+    table->onOtherMoves(code, index, isSync);
+  } else if (WatchScene* spectator = findMainLayer<WatchScene>()) {
+    spectator->onPlayerMove(index, code, isSync);
+  }
 }
 
 void TableEvents::onMoveReceived(int fromCol, int fromRow, int toCol, int toRow, int index,
@@ -189,20 +199,33 @@ void TableEvents::onOtherChat(const std::string& text) {
 }
 
 void TableEvents::onAudienceChat(const std::string& name, const std::string& text) {
-  onTable([&](auto& table) { table.showAudienceChatMsg(name, text); });
+  if (onTable([&](auto& table) { table.showAudienceChatMsg(name, text); })) return;
+  if (SpectatorScene* spectator = findMainLayer<SpectatorScene>()) {
+    spectator->showAudienceChatMsg(name, text);
+  }
 }
 
 void TableEvents::addAnAudience(const std::string& uid, const std::string& name) {
-  onTable([&](auto& table) { table.AddAnAudience(uid, name); });
+  if (onTable([&](auto& table) { table.AddAnAudience(uid, name); })) return;
+  if (SpectatorScene* spectator = findMainLayer<SpectatorScene>()) {
+    spectator->AddAnAudience(uid, name);
+  }
 }
 
 void TableEvents::updateAudienceNumber(int count) {
   UserModel::getInstance()->setAudienceCount(count);
-  onTable([&](auto& table) { table.updateAudienceCount(count); });
+  if (SpectatorScene* spectator = findMainLayer<SpectatorScene>()) {
+    spectator->updateAudienceCount(count);
+  } else {
+    onTable([&](auto& table) { table.updateAudienceCount(count); });
+  }
 }
 
 void TableEvents::syncUserCountry(const std::string& uid, const std::string& code) {
-  onTable([&](auto& table) { table.updateUserCountry(uid, code); });
+  if (onTable([&](auto& table) { table.updateUserCountry(uid, code); })) return;
+  if (SpectatorScene* spectator = findMainLayer<SpectatorScene>()) {
+    spectator->updateUserCountry(uid, code);
+  }
 }
 
 // The account, and the screens the host opens

@@ -1,7 +1,33 @@
 #include "scenes/watch/SpectatorEvents.h"
 
+#include "bridge/PluginHelper.h"
+#include "core/ChessUser.h"
 #include "core/MainLayer.h"
+#include "core/UserModel.h"
+#include "core/cuti.h"
+#include "engine/Engine.h"
+#include "engine/scene/SceneStack.h"
+#include "scenes/watch/BlindWatchScene.h"
 #include "scenes/watch/SelectRoomScene.h"
+#include "scenes/watch/WatchScene.h"
+
+namespace {
+
+// The spectator screen that runs, normal first; null when neither does.
+SpectatorScene* runningSpectator() {
+  if (auto* watch = findMainLayer<WatchScene>()) return watch;
+  return findMainLayer<BlindWatchScene>();
+}
+
+void fill(ChessUser& user, const SpectatorEvents::Player& player) {
+  user.setName(player.name);
+  user.setPhotoUrl(player.photoUrl);
+  user.setLoose(player.losses);
+  user.setWin(player.wins);
+  user.setElo(player.rating);
+}
+
+}  // namespace
 
 // The room list
 
@@ -11,4 +37,90 @@ void SpectatorEvents::addAuditRoom(const std::string& roomId, const std::string&
   if (auto* list = findMainLayer<SelectRoomScene>()) {
     list->addRoom(roomId, firstName, secondName, firstNumber, secondNumber);
   }
+}
+
+// A watched room
+
+void SpectatorEvents::displayAuditUsers(const Player& left, const Player& right, int timeMode) {
+  // Stored whatever runs: the clocks read it from then on.
+  UserModel::getInstance()->setTimeMode(static_cast<TIME_MODE>(timeMode));
+  SpectatorScene* screen = runningSpectator();
+  if (!screen) return;
+  screen->setLeftUid(left.uid);
+  screen->setRightUid(right.uid);
+  ChessUser* leftUser = screen->getLeftUser();
+  ChessUser* rightUser = screen->getRightUser();
+  if (!leftUser || !rightUser) return;
+  fill(*leftUser, left);
+  fill(*rightUser, right);
+  screen->displayUserInfo();
+}
+
+void SpectatorEvents::onAuditMoveReceived(int fromCol, int fromRow, int toCol, int toRow, int index,
+                                          bool isSync) {
+  auto* screen = findMainLayer<WatchScene>();
+  if (!screen) return;
+  if (!isSync && screen->getNewMoveIdx() < index) {
+    PluginHelper::getInstance()->logWatchEvent(
+        "wrong_idx_watchmove",
+        cuti::doubleToString(screen->getNewMoveIdx()) + "_" + cuti::doubleToString(index));
+  }
+  screen->onPlayerMove(fromCol, fromRow, toCol, toRow, index, isSync);
+}
+
+void SpectatorEvents::syncAuditMoveIdx(int playedMoves) {
+  if (SpectatorScene* screen = runningSpectator()) screen->syncAuditMoveIdx(playedMoves);
+}
+
+void SpectatorEvents::onAuditGameFinish(int result) {
+  if (SpectatorScene* screen = runningSpectator()) screen->auditGameFinish(result);
+}
+
+void SpectatorEvents::onAuditUserStart(int side) {
+  if (SpectatorScene* screen = runningSpectator()) screen->auditUserStart(side);
+}
+
+void SpectatorEvents::onAuditUserLeave(int side, int creatorFlag) {
+  if (SpectatorScene* screen = runningSpectator()) screen->userLeave(side, creatorFlag);
+}
+
+void SpectatorEvents::onAuditUserChat(const std::string& text, int side) {
+  if (SpectatorScene* screen = runningSpectator()) screen->showChatMsg(text, side != 0);
+}
+
+void SpectatorEvents::updateUserInfo(int side, int wins, int losses, int rating) {
+  if (SpectatorScene* screen = runningSpectator()) {
+    screen->userInfoChanged(side, wins, losses, rating);
+  }
+}
+
+void SpectatorEvents::auditRoomEnded() {
+  if (SpectatorScene* screen = runningSpectator()) screen->roomEnded();
+}
+
+void SpectatorEvents::leaveWatchRoomComplete() {
+  if (SpectatorScene* screen = runningSpectator()) screen->leaveRoomFinish();
+}
+
+void SpectatorEvents::leaveWatchScene() {
+  if (auto* screen = findMainLayer<WatchScene>()) screen->setLeaveScene(true);
+}
+
+void SpectatorEvents::nextAuditRoomReady(const std::string& roomId) {
+  if (findMainLayer<WatchScene>()) {
+    engine::scenes().replace(WatchScene::createScene(roomId));
+  } else if (findMainLayer<BlindWatchScene>()) {
+    engine::scenes().replace(BlindWatchScene::createScene(roomId));
+  }
+}
+
+// Challenges between spectators
+
+void SpectatorEvents::onChallengeReceived(const std::string& uid, int gameType) {
+  if (SpectatorScene* screen = runningSpectator()) screen->onChallengeReceived(uid, gameType);
+}
+
+void SpectatorEvents::onChallengeRejected(const std::string& uid) {
+  UserModel::getInstance()->onPlayerRejectChallenge(uid);
+  if (SpectatorScene* screen = runningSpectator()) screen->onChallengeRejected(uid);
 }

@@ -1,13 +1,966 @@
 #include "scenes/watch/SpectatorScene.h"
 
+#include <algorithm>
+
 #include "bridge/PluginHelper.h"
+#include "bridge/ShortMoveCode.h"
+#include "core/Buttons.h"
+#include "core/Fonts.h"
+#include "core/GestureLayer.h"
+#include "core/HardKeyLayer.h"
+#include "core/SpriteDownloader.h"
+#include "core/UserModel.h"
+#include "core/cuti.h"
 #include "engine/Engine.h"
+#include "engine/actions/Actions.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/SceneStack.h"
+#include "engine/widgets/ClipBox.h"
+#include "popups/AudiencePopUp.h"
+#include "popups/ConfirmPopUp.h"
+#include "popups/GameFinishPopUp.h"
+#include "popups/OnlinePopUp.h"
+#include "popups/OtherProfilePopUp.h"
+#include "scenes/Pictures.h"
+#include "scenes/match/BlindChessScene.h"
+#include "scenes/match/OnlineScene.h"
 #include "scenes/watch/SelectRoomScene.h"
 
+namespace {
+
+namespace actions = engine::actions;
+
+constexpr engine::Color kBackground{235, 234, 212};
+constexpr engine::Color kBrown{158, 88, 43};
+constexpr engine::Color kClockColor{79, 93, 115};
+constexpr float kSpinnerScale = 0.35f;
+constexpr int kSpinnerZ = 3;
+constexpr int kCoverZ = 999;
+constexpr int kOnTop = 9999;
+constexpr float kTopmost = 999999;
+// A panel's rating shows once known; 0 means none yet.
+std::string ratingText(int rating) { return rating != 0 ? cuti::doubleToString(rating) : ""; }
+const char* perMoveText(int timeMode) { return timeMode == TIME_20_MIN ? "2:0" : "1:0"; }
+int timeMode() { return UserModel::getInstance()->getTimeMode(); }
+PluginHelper& plugin() { return *PluginHelper::getInstance(); }
+
+}  // namespace
+
+SpectatorScene::SpectatorScene() {
+  setChatEnabled(true);
+  UserModel::getInstance()->setIsGameSceneWaiting(true);
+  setTime();
+}
+
+SpectatorScene::~SpectatorScene() {
+  SpriteDownloader* downloader = SpriteDownloader::getInstance();
+  if (downloader->getDelegate() == this) downloader->setDelegate(nullptr);
+}
+
+bool SpectatorScene::init() {
+  setGradient(kBackground, kBackground);
+  visibleSize_ = engine::director().visibleSize();
+  leftUser_ = std::make_unique<ChessUser>();
+  rightUser_ = std::make_unique<ChessUser>();
+  boardIdx_ = UserModel::getInstance()->getBoardType();
+  panelLayer_ = engine::Layer::create();
+  attach(panelLayer_.get());
+  loadLayer();
+  engine::device().keepScreenOn(true);
+  return true;
+}
+
+// The screen
+
+void SpectatorScene::loadLayer() {
+  attach(HardKeyLayer::create(this));
+  auto* swipes = GestureLayer::create();
+  swipes->setDelegate(this);
+  attach(swipes);
+  addBoard();
+
+  const float top = std::min(engine::director().safeArea().top(), 0.97f * visibleSize_.height);
+  menuButton_ = engine::Button::create("puzzle_select_btn.png");
+  menuButton_->setAnchor({0.5f, 1});
+  menuButton_->setPosition({0.5f * visibleSize_.width, top});
+  menuButton_->setZoomsWhenPressed(true);
+  menuButton_->setSwallowsTouches(true);
+  onRelease(*menuButton_, [this] { toggleMenu(true); });
+  panelLayer_->attach(menuButton_.get());
+
+  addPlayerPanels(top);
+  addClocksAndAudience();
+  addLoadingSpinner(kSpinnerScale);
+}
+
+void SpectatorScene::addPlayerPanels(float top) {
+  const bool isTablet = UserModel::getInstance()->getIsTablet();
+  leftAvatarButton_ = engine::Button::create("human_icon.png");
+  leftAvatarButton_->setAnchor({0, 0.5f});
+  leftAvatarButton_->setPosition({0, top - 0.3f * leftAvatarButton_->size().height});
+  leftAvatarButton_->setZoomsWhenPressed(true);
+  leftAvatarButton_->setSwallowsTouches(true);
+  onRelease(*leftAvatarButton_, [this] { onAvatarTapped(true); });
+  panelLayer_->attach(leftAvatarButton_.get(), 1);
+
+  leftNameFrame_ = pictureOrBlank("long_button.png");
+  leftNameFrame_->setAnchor({0, 0});
+  leftNameFrame_->setPosition(
+      {leftAvatarButton_->position().x + leftAvatarButton_->size().width + 20,
+       leftAvatarButton_->position().y + 8});
+  panelLayer_->attach(leftNameFrame_.get());
+  wNameFr_ = 0.98f * leftNameFrame_->size().width;
+  if (isTablet) {
+    const float rise =
+        visibleSize_.height - (leftNameFrame_->position().y + leftNameFrame_->size().height) - 3;
+    if (rise > 0) panelLayer_->setPosition({panelLayer_->position().x, rise});
+  }
+
+  leftInfoFrame_ = pictureOrBlank("short_button.png");
+  leftInfoFrame_->setAnchor({0, 1});
+  leftInfoFrame_->setPosition({leftNameFrame_->position().x, leftNameFrame_->position().y - 16});
+  panelLayer_->attach(leftInfoFrame_.get());
+
+  rightAvatarButton_ = engine::Button::create("human_icon.png");
+  rightAvatarButton_->setAnchor({1, 0.5f});
+  rightAvatarButton_->setPosition(
+      {visibleSize_.width, top - 0.3f * rightAvatarButton_->size().height});
+  rightAvatarButton_->setZoomsWhenPressed(true);
+  rightAvatarButton_->setSwallowsTouches(true);
+  onRelease(*rightAvatarButton_, [this] { onAvatarTapped(false); });
+  panelLayer_->attach(rightAvatarButton_.get(), 1);
+
+  addNameBox(*leftNameFrame_, leftNameLabel_, *leftUser_, true);
+  leftInfoLabel_ = engine::Label::create(ratingText(leftUser_->getElo()), kPlainFont, 60);
+  leftInfoLabel_->setPosition(leftInfoFrame_->size().center());
+  leftInfoLabel_->setTag(0);
+  leftInfoFrame_->attach(leftInfoLabel_.get());
+
+  redColorMark_ = pictureOrBlank("tuong_do_1.png");
+  redColorMark_->setScale(0.7f);
+  redColorMark_->setAnchor({0, 0.5f});
+  redColorMark_->setPosition({leftInfoFrame_->position().x + 1.1f * leftInfoFrame_->size().width,
+                              leftInfoFrame_->position().y - 0.5f * leftInfoFrame_->size().height});
+  panelLayer_->attach(redColorMark_.get());
+
+  leftScoreBadge_ = pictureOrBlank("red_sign.png");
+  leftScoreBadge_->setAnchor({1, 1});
+  leftScoreBadge_->setPosition(
+      {leftInfoFrame_->size().width, -0.1f * leftInfoFrame_->size().height});
+  leftInfoFrame_->attach(leftScoreBadge_.get());
+  leftScoreLabel_ = engine::Label::create("15", kPlainFont, 60);
+  leftScoreLabel_->setBold(true);
+  leftScoreLabel_->setTextColor(engine::kBlack);
+  leftScoreLabel_->setPosition(leftScoreBadge_->size().center());
+  leftScoreBadge_->attach(leftScoreLabel_.get());
+
+  rightNameFrame_ = pictureOrBlank("long_button.png");
+  rightNameFrame_->setAnchor({1, 0});
+  rightNameFrame_->setPosition(
+      {rightAvatarButton_->position().x - rightAvatarButton_->size().width - 20,
+       leftNameFrame_->position().y});
+  panelLayer_->attach(rightNameFrame_.get());
+
+  rightInfoFrame_ = pictureOrBlank("short_button.png");
+  rightInfoFrame_->setAnchor({1, 1});
+  rightInfoFrame_->setPosition({rightNameFrame_->position().x, leftInfoFrame_->position().y});
+  panelLayer_->attach(rightInfoFrame_.get());
+
+  greenColorMark_ = pictureOrBlank("tuong_xanh_1.png");
+  greenColorMark_->setScale(0.7f);
+  greenColorMark_->setAnchor({0, 0.5f});
+  greenColorMark_->setPosition({rightInfoFrame_->position().x -
+                                    1.1f * rightInfoFrame_->size().width -
+                                    0.7f * greenColorMark_->size().width,
+                                redColorMark_->position().y});
+  panelLayer_->attach(greenColorMark_.get());
+
+  rightScoreBadge_ = pictureOrBlank("red_sign.png");
+  rightScoreBadge_->setAnchor({0, 1});
+  rightScoreBadge_->setPosition({0, -0.1f * rightInfoFrame_->size().height});
+  rightInfoFrame_->attach(rightScoreBadge_.get());
+  rightScoreLabel_ = engine::Label::create("19", kPlainFont, 60);
+  rightScoreLabel_->setBold(true);
+  rightScoreLabel_->setTextColor(engine::kBlack);
+  rightScoreLabel_->setPosition(rightScoreBadge_->size().center());
+  rightScoreBadge_->attach(rightScoreLabel_.get());
+  leftScoreBadge_->setVisible(false);
+  rightScoreBadge_->setVisible(false);
+
+  addNameBox(*rightNameFrame_, rightNameLabel_, *rightUser_, false);
+  rightInfoLabel_ = engine::Label::create(ratingText(rightUser_->getElo()), kPlainFont, 60);
+  rightInfoLabel_->setPosition(rightInfoFrame_->size().center());
+  rightInfoLabel_->setTag(0);
+  rightInfoFrame_->attach(rightInfoLabel_.get());
+}
+
+void SpectatorScene::addNameBox(engine::Sprite& frame, engine::Retained<engine::Label>& label,
+                                const ChessUser& user, bool isLeft) {
+  const engine::Size frameSize = frame.size();
+  auto* box = engine::ClipBox::create({0.98f * frameSize.width, frameSize.height});
+  box->setPosition(frameSize.center());
+  frame.attach(box);
+  auto* tapArea = engine::Button::create("empty_btn.png");
+  if (tapArea->size().width > 0 && tapArea->size().height > 0) {
+    tapArea->setScale(frameSize.width / tapArea->size().width,
+                      frameSize.height / tapArea->size().height);
+  }
+  tapArea->setPosition(frameSize.center());
+  tapArea->setHandler([this, isLeft](engine::Button::Phase phase, const engine::Touch&) {
+    if (phase == engine::Button::Phase::Ended) onNameTapped(isLeft);
+  });
+  frame.attach(tapArea);
+  label = engine::Label::create(user.getName(), kPlainFont, 60);
+  label->setPosition(box->size().center());
+  box->attach(label.get());
+}
+
+void SpectatorScene::addClocksAndAudience() {
+  const char* text = perMoveText(timeMode());
+  leftMoveTimeLabel_ = engine::Label::create(text, kTitleFont, 60);
+  rightMoveTimeLabel_ = engine::Label::create(text, kTitleFont, 60);
+  const struct {
+    engine::Label* label;
+    engine::Button* avatar;
+    float side;
+  } clocks[] = {{leftMoveTimeLabel_.get(), leftAvatarButton_.get(), 1},
+                {rightMoveTimeLabel_.get(), rightAvatarButton_.get(), -1}};
+  for (const auto& clock : clocks) {
+    clock.label->align(engine::Label::Horizontal::Center);
+    clock.label->setTextColor(kClockColor);
+    clock.label->setAnchor({0.5f, 1});
+    const engine::Size avatar = clock.avatar->size();
+    clock.label->setPosition({clock.avatar->position().x + clock.side * 0.5f * avatar.width,
+                              clock.avatar->position().y - 0.525f * avatar.height});
+    panelLayer_->attach(clock.label);
+  }
+
+  eyeButton_ = engine::Button::create("eye_wood_1.png");
+  eyeButton_->setScale(0.9f);
+  eyeButton_->setAnchor({0.5f, 1});
+  eyeButton_->setPosition(
+      {0.5f * visibleSize_.width, menuButton_->position().y - 1.25f * menuButton_->size().height});
+  panelLayer_->attach(eyeButton_.get());
+  auto* eyeArea = engine::Button::create("empty_btn.png");
+  if (eyeArea->size().width > 0 && eyeArea->size().height > 0) {
+    eyeArea->setScale(0.9f * eyeButton_->size().width / eyeArea->size().width,
+                      0.9f * eyeButton_->size().height / eyeArea->size().height);
+  }
+  eyeArea->setAnchor({0.5f, 1});
+  eyeArea->setPosition(eyeButton_->position());
+  eyeArea->setZoomsWhenPressed(true);
+  eyeArea->setSwallowsTouches(false);
+  onRelease(*eyeArea, [this] { onEyeBtn(); });
+  panelLayer_->attach(eyeArea);
+
+  audienceLabel_ = engine::Label::create("", kPlainFont, 70);
+  audienceLabel_->setBold(true);
+  audienceLabel_->setTextColor(kBrown);
+  audienceLabel_->setAnchor({0, 0.5f});
+  const engine::Size eye = eyeButton_->size();
+  audienceLabel_->setPosition({eyeButton_->position().x + 0.54f * eye.width,
+                               eyeButton_->position().y - 0.45f * eye.height});
+  panelLayer_->attach(audienceLabel_.get());
+}
+
+void SpectatorScene::addLoadingSpinner(float scale) {
+  engine::Sprite* spinner = createSpinner(scale);
+  spinner->setPosition(visibleSize_.center());
+  attachNamed(spinner, kLoadingSpinner, kSpinnerZ);
+}
+
+void SpectatorScene::scaleBoardPicture(engine::Sprite& picture) const {
+  switch (boardIdx_) {
+    case 1:
+      picture.setScale(1.0762f);
+      break;
+    case 3:
+      picture.setScale(1.0682f);
+      break;
+    case 4:
+      picture.setScale(1.0667f);
+      break;
+    case 5:
+      picture.setScale(1.073f);
+      break;
+    default:
+      picture.setScale(1);
+  }
+  if (!UserModel::getInstance()->getIsTablet()) return;
+  if (visibleSize_.height / visibleSize_.width <= 1.6f) {
+    picture.setScale(picture.scale().x * visibleSize_.height / 2304);
+  }
+  panelLayer_->setAnchor({0.5f, 1});
+  panelLayer_->setScale(visibleSize_.height / 2560);
+}
+
+void SpectatorScene::onEnter() { plugin().auditRoomAtIndex(watchIdx_); }
+
+void SpectatorScene::onExit() { stopUpdatesAndTimers(); }
+
+// Players
+
+void SpectatorScene::displayUserInfo() {
+  const struct {
+    engine::Label* name;
+    engine::Label* info;
+    const ChessUser* user;
+  } panels[] = {{leftNameLabel_.get(), leftInfoLabel_.get(), leftUser_.get()},
+                {rightNameLabel_.get(), rightInfoLabel_.get(), rightUser_.get()}};
+  for (const auto& panel : panels) {
+    panel.name->setText(panel.user->getName());
+    if (panel.info->text().empty()) panel.info->setText(cuti::doubleToString(panel.user->getElo()));
+    // A long name starts at the box's left edge; the box cuts off the rest.
+    if (panel.name->size().width > wNameFr_) {
+      panel.name->setAnchor({0, 0.5f});
+      panel.name->setPosition({0, panel.name->position().y});
+    }
+  }
+}
+
+void SpectatorScene::userInfoChanged(int side, int wins, int losses, int rating) {
+  // One rule for every report that names a side: 0 is the right panel, any other the left.
+  const bool isLeft = side != 0;
+  ChessUser& user = isLeft ? *leftUser_ : *rightUser_;
+  user.setWin(wins);
+  user.setLoose(losses);
+  user.setElo(rating);
+  infoLabel(isLeft).setText(cuti::doubleToString(rating));
+}
+
+void SpectatorScene::addScore(float left, float right) {
+  const struct {
+    float score;
+    engine::Sprite* badge;
+    engine::Label* label;
+  } sides[] = {{left, leftScoreBadge_.get(), leftScoreLabel_.get()},
+               {right, rightScoreBadge_.get(), rightScoreLabel_.get()}};
+  for (const auto& side : sides) {
+    if (side.score <= -0.5f) continue;
+    side.badge->setVisible(true);
+    const std::string text = cuti::doubleToString(side.score);
+    side.label->setText(text);
+    side.label->setScale(text.size() <= 2 ? 1.0f : text.size() == 3 ? 0.9f : 0.7f);
+  }
+}
+
+void SpectatorScene::onNameTapped(bool isLeft) {
+  engine::Label* label = isLeft ? leftNameLabel_.get() : rightNameLabel_.get();
+  const std::string name = (isLeft ? leftUser_ : rightUser_)->getName();
+  if (!label || name.empty()) return;
+  if (label->text() == "***") {
+    label->setText(name);
+    plugin().logFireBaseEvent("show_name_watchscene");
+  } else {
+    label->setText("***");
+    plugin().logFireBaseEvent("hide_name_watchscene");
+  }
+}
+
+void SpectatorScene::onAvatarTapped(bool isLeft) {
+  plugin().logFireBaseEvent(isLeft ? "LeftAva_Hit" : "rightAva_Hit");
+  if (engine::Node* open = childNamed(OtherProfilePopUp::kNodeName)) {
+    open->detach();
+    return;
+  }
+  OtherProfilePopUp* card = OtherProfilePopUp::create();
+  if (!card) return;
+  card->setOtherUid(isLeft ? leftUid_ : rightUid_);
+  engine::Sprite* picture = nullptr;
+  if (auto* avatar = panelLayer_->childNamed<engine::Sprite>(isLeft ? kLeftAvatar : kRightAvatar)) {
+    picture = engine::Sprite::create(avatar->frame());
+  }
+  card->loadLayer(isLeft ? leftUser_.get() : rightUser_.get(), picture);
+  card->hideNextBtn();
+  attachNamed(card, OtherProfilePopUp::kNodeName);
+}
+
+void SpectatorScene::onSpriteDownloaded(engine::Sprite* sprite) {
+  if (!sprite) return;
+  panelLayer_->attach(sprite, 2);
+  switch (downloadTask_) {
+    case 0:
+      sprite->setAnchor({0, 0.5f});
+      sprite->setPosition({0, leftAvatarButton_->position().y});
+      sprite->setName(kLeftAvatar);
+      leftAvatarButton_->setOpacity(0);
+      if (rightUser_->getPhotoUrl().size() >= 11) {
+        downloadTask_ = 1;
+        SpriteDownloader::getInstance()->setDelegate(this);
+        SpriteDownloader::getInstance()->loadImage(rightUser_->getPhotoUrl() +
+                                                   "?height=200&width=200");
+      }
+      break;
+    case 1:
+      sprite->setAnchor({1, 0.5f});
+      sprite->setPosition({visibleSize_.width, rightAvatarButton_->position().y});
+      sprite->setName(kRightAvatar);
+      rightAvatarButton_->setOpacity(0);
+      break;
+    case 2:
+      if (auto* card = childNamed<OtherProfilePopUp>(OtherProfilePopUp::kNodeName)) {
+        card->syncAvatar(sprite);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// Moves and clocks
+
+void SpectatorScene::onPlayerMove(int index, int code, bool isSync) {
+  const ShortMoveCode move = ShortMoveCode::decode(code);
+  // The move carries its receiver's game clock; the receiver is the side that moves next, and
+  // which panel that is follows the colour (by the index) and the match together.
+  const bool isRedMove = index % 2 != 0;
+  const bool isLeftReceiver = isRedMove == (boardMatchIdx() % 2 != 0);
+  if (isLeftReceiver) {
+    clocks_.setLeftTotalTime(move.seconds);
+  } else {
+    clocks_.setRightTotalTime(move.seconds);
+  }
+  engine::Label& label = infoLabel(isLeftReceiver);
+  showTime(label, move.seconds);
+  label.setTag(kGameClockTag);
+  onPlayerMove(move.fromCol, move.fromRow, move.toCol, move.toRow, index, isSync);
+}
+
+void SpectatorScene::onPlayerMove(int fromCol, int fromRow, int toCol, int toRow, int index,
+                                  bool isSync) {
+  const PendingMove move{index, fromCol, fromRow, toCol, toRow};
+  if (queue_.add(move, isSync)) handleLiteMove(fromCol, fromRow, toCol, toRow, index, isSync);
+}
+
+void SpectatorScene::handleLiteMove(int fromCol, int fromRow, int toCol, int toRow, int index,
+                                    bool isSync) {
+  sendToBoard({index, fromCol, fromRow, toCol, toRow}, isSync);
+  if (index == 1) {
+    while (engine::Node* spinner = childNamed(kLoadingSpinner)) {
+      spinner->stopActions();
+      spinner->detach();
+    }
+    isNextRoom_ = false;
+  }
+}
+
+void SpectatorScene::syncAuditMoveIdx(int playedMoves) {
+  downloadMoveIdx_ = playedMoves;
+  setBoardDownloadIdx(playedMoves);
+  if (playedMoves == 0) setBoardSound(true);
+  clocks_.setIsLeftThinking(playedMoves % 2 == 0);
+  startUpdates();
+}
+
+void SpectatorScene::setTime() { clocks_.reset(timeMode()); }
+
+void SpectatorScene::update(float seconds) {
+  const int waiting = queue_.waitingCount();
+  if (const auto move = queue_.takeNext()) {
+    if (waiting >= 2) {
+      plugin().logWatchEvent("correct_watchmove", cuti::doubleToString(move->index) + "_" +
+                                                      cuti::doubleToString(waiting));
+    }
+    handleLiteMove(move->fromCol, move->fromRow, move->toCol, move->toRow, move->index, false);
+  }
+  const bool isLeft = clocks_.getIsLeftThinking();
+  const SpectatorClocks::Frame frame =
+      clocks_.tick(seconds, infoLabel(isLeft).tag() == kGameClockTag);
+  if (frame.moveTime)
+    showTime(isLeft ? *leftMoveTimeLabel_ : *rightMoveTimeLabel_, *frame.moveTime);
+  if (frame.gameTime) showTime(infoLabel(isLeft), *frame.gameTime);
+}
+
+void SpectatorScene::showTime(engine::Label& label, float seconds) {
+  label.setText(cuti::timeToString(seconds));
+}
+
+void SpectatorScene::onPlayerMoved(bool leftMoved) {
+  startTimer("popMove", kRestAfterMove, [this] { queue_.pop(); });
+  clocks_.handOver(leftMoved, timeMode());
+  (leftMoved ? leftMoveTimeLabel_ : rightMoveTimeLabel_)->setText(perMoveText(timeMode()));
+}
+
+void SpectatorScene::onPlayerMoved(bool leftMoved, bool) {
+  queue_.pop();
+  clocks_.handOver(leftMoved, timeMode());
+  (leftMoved ? leftMoveTimeLabel_ : rightMoveTimeLabel_)->setText(perMoveText(timeMode()));
+}
+
+// The match cycle
+
+void SpectatorScene::auditUserStart(int side) {
+  if (gamePlaying_ || userLeft_) return;
+  const bool isLeft = side != 0;
+  (isLeft ? leftStarted_ : rightStarted_) = true;
+  engine::Label& clock = isLeft ? *leftMoveTimeLabel_ : *rightMoveTimeLabel_;
+  engine::Sprite* mark = pictureOrBlank("start_fight.png");
+  mark->setAnchor({0.5f, 1});
+  mark->setPosition({0.5f * clock.size().width, -0.1f * clock.size().height});
+  mark->setScale(0.5f);
+  clock.attachNamed(mark, isLeft ? kUserFight : kOpponentFight);
+  if (leftStarted_ && rightStarted_) replayGame();
+}
+
+void SpectatorScene::replayGame() {
+  if (gamePlaying_) return;
+  gamePlaying_ = true;
+  queue_.setNewMoveIdx(1);
+  engine::audio().play("Stinger11.mp3");
+
+  const int finishedMatch = boardMatchIdx();
+  replaceBoard();
+  clocks_.setIsLeftThinking(finishedMatch % 2 != 0);
+
+  for (const char* name : {GameFinishPopUp::kNodeName, OnlinePopUp::kName,
+                           OtherProfilePopUp::kNodeName, AudiencePopUp::kNodeName}) {
+    detachAllNamed(name);
+  }
+  engine::Sprite* start = pictureOrBlank("start_fight.png");
+  start->setPosition(visibleSize_.center());
+  start->setOpacity(0);
+  start->setScale(0.6f);
+  attach(start, kCoverZ);
+  start->play(actions::sequence(
+      {actions::fadeIn(0.5f), actions::wait(0.5f), actions::fadeOut(0.5f), actions::detach()}));
+  leftMoveTimeLabel_->detachAllNamed(kUserFight);
+  rightMoveTimeLabel_->detachAllNamed(kOpponentFight);
+
+  setTime();
+  const char* text = perMoveText(timeMode());
+  leftMoveTimeLabel_->setText(text);
+  rightMoveTimeLabel_->setText(text);
+  if (leftInfoLabel_->tag() != 0) showTime(*leftInfoLabel_, clocks_.getLeftTotalTime());
+  if (rightInfoLabel_->tag() != 0) showTime(*rightInfoLabel_, clocks_.getRightTotalTime());
+  startUpdates();
+
+  if (isRedGreenSwap_) swapRedGreen();
+  const engine::Point red = redColorMark_->position();
+  const engine::Point green = greenColorMark_->position();
+  redColorMark_->play(actions::moveTo(green, 1));
+  greenColorMark_->play(actions::moveTo(red, 1));
+}
+
+void SpectatorScene::auditGameFinish(int result) {
+  addLoadingSpinner(kSpinnerScale);
+  play(actions::sequence(
+      {actions::wait(0.5f),
+       actions::call([self = engine::Retained(this), result] { self->onGameFinished(result); })}));
+}
+
+void SpectatorScene::onGameFinished(int result) {
+  const int match = boardMatchIdx();
+  queue_.clear();
+  gamePlaying_ = false;
+  while (engine::Node* spinner = childNamed(kLoadingSpinner)) {
+    spinner->stopActions();
+    spinner->detach();
+  }
+  engine::audio().play("event7.mp3");
+  stopUpdates();
+  stopTimer("popMove");
+
+  // The host counts the result from the left player's side, who plays green in odd matches.
+  const int redResult = match % 2 != 0 ? -result : result;
+  const char* text = redResult == 1 ? "Red Wins!" : redResult == -1 ? "Green Wins!" : "Draw!";
+  if (GameFinishPopUp* popup = GameFinishPopUp::create()) {
+    popup->setPopUpDelegate(this);
+    attachNamed(popup, GameFinishPopUp::kNodeName);
+    popup->addAuditRoomInfo(text);
+  }
+  leftStarted_ = rightStarted_ = false;
+}
+
+void SpectatorScene::userLeave(int side, int creatorFlag) {
+  userLeft_ = true;
+  UserModel::getInstance()->setTargetPosition(creatorFlag != 0 ? "createPlayer" : "joinPlayer");
+  const bool isLeft = side != 0;
+  (isLeft ? leftNameLabel_ : rightNameLabel_)->setText("");
+  infoLabel(isLeft).setText("");
+  panelLayer_->detachAllNamed(isLeft ? kLeftAvatar : kRightAvatar);
+  engine::Button& avatar = isLeft ? *leftAvatarButton_ : *rightAvatarButton_;
+  avatar.setOpacity(255);
+  avatar.setTouchable(false);
+  avatar.setZoomsWhenPressed(false);
+  if (engine::Button* flag = (isLeft ? leftFlagButton_ : rightFlagButton_).get()) {
+    flag->setVisible(false);
+  }
+  showBoardBubble(UserModel::getInstance()->getText("A player has left"));
+  stopUpdates();
+}
+
+void SpectatorScene::showBoardBubble(const std::string& text) {
+  engine::Sprite* board = boardPicture();
+  if (!board) return;
+  const engine::Point centre = board->size().center();
+  auto* label = engine::Label::create(text, kPlainFont, 80);
+  label->setPosition(centre);
+  label->setGlobalZOrder(kTopmost);
+  engine::Sprite* bubble = pictureOrBlank("input_bar.png");
+  bubble->setPosition(centre);
+  bubble->setGlobalZOrder(kTopmost);
+  if (bubble->size().width > 0) {
+    bubble->setScale(1.1f * label->size().width / bubble->size().width, 0.7f);
+  }
+  board->attach(bubble, kOnTop);
+  board->attach(label, kOnTop);
+  for (engine::Node* node :
+       {static_cast<engine::Node*>(bubble), static_cast<engine::Node*>(label)}) {
+    node->play(actions::sequence({actions::wait(2), actions::fadeOut(0.5f), actions::detach()}));
+  }
+}
+
+void SpectatorScene::roomEnded() {
+  if (ConfirmPopUp* message = ConfirmPopUp::create()) {
+    message->setYesType(CONFIRM_INFO);
+    message->addMessage(UserModel::getInstance()->getText("This match already finished"), "",
+                        0.7f * visibleSize_.width);
+    message->setPopUpDelegate(this);
+    attach(message);
+  }
+  while (engine::Node* spinner = childNamed(kLoadingSpinner)) {
+    spinner->stopActions();
+    spinner->detach();
+  }
+}
+
+// Leaving
+
+void SpectatorScene::stopAuditingOnce() {
+  if (isStopSent_) return;
+  isStopSent_ = true;
+  plugin().stopAuditingRoom();
+}
+
+void SpectatorScene::auditNext() {
+  if (isNextRoom_) return;
+  isNextRoom_ = true;
+  stopAuditingOnce();
+  auto* cover = engine::Button::create("empty_btn.png");
+  if (cover->size().width > 0 && cover->size().height > 0) {
+    cover->setScale(visibleSize_.width / cover->size().width,
+                    visibleSize_.height / cover->size().height);
+  }
+  cover->setPosition(visibleSize_.center());
+  cover->setZoomsWhenPressed(true);
+  cover->setSwallowsTouches(true);
+  cover->setHandler([](engine::Button::Phase, const engine::Touch&) {});
+  attach(cover, kCoverZ);
+  attach(engine::ColorLayer::create({0, 0, 0, 63}));
+  addLoadingSpinner(kSpinnerScale);
+}
+
+void SpectatorScene::leaveRoomFinish() {
+  if (isExitApp_) {
+    engine::director().endApplication();
+  } else if (isNextRoom_) {
+    plugin().auditNextRoom();
+  }
+}
+
+void SpectatorScene::exitApp() {
+  addLoadingSpinner(0.5f);
+  isExitApp_ = true;
+  // The user asks again: the request goes out again.
+  isStopSent_ = false;
+  stopAuditingOnce();
+}
+
+void SpectatorScene::leaveToPrevious() {
+  stopAuditingOnce();
+  engine::scenes().pop();
+}
+
 void SpectatorScene::onAppEnterBackground() {
-  if (!getIsNextRoom()) PluginHelper::getInstance()->stopAuditingRoom();
+  if (!isNextRoom_) stopAuditingOnce();
 }
 
 void SpectatorScene::onAppEnterForeground() {
-  if (!childNamed(kUserLeavePopup)) engine::scenes().replace(SelectRoomScene::createScene());
+  if (childNamed(kUserLeavePopup)) return;
+  // Back to the list under the screen, which reloads itself; only a screen with nothing under it
+  // makes a new list.
+  if (engine::scenes().depth() > 1) {
+    engine::scenes().pop();
+  } else {
+    engine::scenes().replace(SelectRoomScene::createScene());
+  }
+}
+
+void SpectatorScene::onFirstKeyClick() { toggleMenu(false); }
+
+void SpectatorScene::toggleMenu(bool withChatConfig) {
+  OnlinePopUp::toggle(*this, this, withChatConfig ? this : nullptr, GAME_TYPE_WATCH);
+}
+
+void SpectatorScene::onGestureSwipe(GESTURE_DIRECTION direction) {
+  switch (direction) {
+    case GESTURE_UP:
+      if (!isNextRoom_) leaveToPrevious();
+      break;
+    case GESTURE_DOWN:
+      swapRedGreen();
+      break;
+    case GESTURE_LEFT:
+    case GESTURE_RIGHT:
+      auditNext();
+      break;
+    case GESTURE_TAP:
+      break;
+  }
+}
+
+void SpectatorScene::onPopUpClose(POPUP_TYPE, POPUP_BUTTON_TYPE button) {
+  switch (button) {
+    case BUTTON_HOME:
+      leaveToPrevious();
+      break;
+    case BUTTON_EXIT:
+      auditNext();
+      break;
+    case BUTTON_OK:
+      engine::scenes().pop();
+      break;
+    case BUTTON_SWAP_SIDES:
+      swapRedGreen();
+      break;
+    case BUTTON_CHALLENGE_ACCEPT:
+      if (UserModel::getInstance()->getChallengGameType() != 0) {
+        plugin().logFireBaseEvent("blindchess_accept_challenge");
+        engine::scenes().replace(BlindChessScene::createScene("", false, true, false));
+      } else {
+        plugin().logFireBaseEvent("chess_accept_challenge");
+        engine::scenes().replace(OnlineScene::createScene("", false, true, false));
+      }
+      break;
+    case BUTTON_CHALLENGE_REJECT:
+      plugin().logFireBaseEvent("reject_challenge");
+      plugin().rejectChallenge(UserModel::getInstance()->getChallengerID());
+      break;
+    default:
+      break;
+  }
+}
+
+// Chat, spectators, flags and challenges
+
+void SpectatorScene::updateUserCountry(const std::string& uid, const std::string& code) {
+  const bool isRight = uid == rightUid_;
+  if (!isRight && uid != leftUid_) return;
+  std::string picture = code;
+  for (char& c : picture) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  picture += ".png";
+  const engine::SpriteFrame* frame = engine::spriteFrames().find(picture);
+  if (!frame) {
+    engine::log("watch", "updateUserCountry: no flag \"" + picture + "\"; flag not shown");
+    return;
+  }
+  auto* flag = engine::Button::create({*frame, *frame, *frame});
+  flag->setZoomsWhenPressed(true);
+  flag->setScale(1.1f);
+  flag->setHandler([](engine::Button::Phase, const engine::Touch&) {});
+  auto* area = engine::Button::create("empty_btn.png");
+  const engine::Size flagSize = flag->size();
+  if (area->size().width > 0 && area->size().height > 0) {
+    area->setScale(1.3f * flagSize.width / area->size().width,
+                   1.5f * flagSize.height / area->size().height);
+  }
+  area->setPosition(flagSize.center());
+  engine::Button* flagView = flag;
+  area->setHandler([this, flagView, code](engine::Button::Phase phase, const engine::Touch&) {
+    if (phase != engine::Button::Phase::Ended) return;
+    if (engine::Node* name = flagView->childTagged(kCountryNameTag)) {
+      name->stopActions();
+      name->setOpacity(255);
+      name->play(actions::fadeOut(2.5f));
+      return;
+    }
+    const std::string country = UserModel::getInstance()->getCountryName(code);
+    auto* label = engine::Label::create(country, kPlainFont, 50);
+    label->setAnchor({0.5f, 1});
+    label->setPosition({0.5f * flagView->size().width, -20});
+    label->setTextColor(kBrown);
+    label->setBold(true);
+    if (!UserModel::getInstance()->getIsTablet()) {
+      label->wrapAt(0.3f * visibleSize_.width);
+      label->align(engine::Label::Horizontal::Center);
+    }
+    flagView->attachTagged(label, kCountryNameTag);
+    label->play(actions::fadeOut(2.5f));
+    plugin().logWatchEvent("show_other_countryname", country);
+  });
+  flag->attach(area);
+  flag->setName(kCountryFlag);
+  if (isRight) {
+    flag->setAnchor({1, 1});
+    flag->setPosition({rightInfoFrame_->size().width, -30});
+    rightInfoFrame_->attach(flag);
+    rightFlagButton_ = flag;
+  } else {
+    flag->setAnchor({0, 1});
+    flag->setPosition({0, -30});
+    leftInfoFrame_->attach(flag);
+    leftFlagButton_ = flag;
+  }
+}
+
+void SpectatorScene::placeChatLabel(const std::string& text, engine::Point anchor,
+                                    engine::Point position) {
+  if (chatLabel_) {
+    chatLabel_->stopActions();
+    chatLabel_->setOpacity(255);
+    chatLabel_->setText(text);
+    panelLayer_->detachAllNamed(kChatFrame);
+  } else {
+    chatLabel_ = engine::Label::create(text, kPlainFont, 70);
+    panelLayer_->attach(chatLabel_.get(), kOnTop);
+  }
+  if (UserModel::getInstance()->getIsTablet()) position.y += 25;
+  chatLabel_->setAnchor(anchor);
+  chatLabel_->setPosition(position);
+}
+
+void SpectatorScene::showTimedChat(const std::string& text, engine::Point anchor,
+                                   engine::Point position, float duration, float bubbleCentreX) {
+  placeChatLabel(text, anchor, position);
+  const engine::Size label = chatLabel_->size();
+  engine::Sprite* bubble = pictureOrBlank("input_bar.png");
+  if (bubble->size().width > 0 && bubble->size().height > 0) {
+    bubble->setScale(1.02f * label.width / bubble->size().width,
+                     1.02f * label.height / bubble->size().height);
+  }
+  bubble->setPosition({bubbleCentreX, chatLabel_->position().y - label.height / 2});
+  panelLayer_->attachNamed(bubble, kChatFrame, kOnTop - 1);
+  chatLabel_->play(actions::sequence({actions::wait(duration), actions::fadeOut(0.5f)}));
+  bubble->play(
+      actions::sequence({actions::wait(duration), actions::fadeOut(0.5f), actions::detach()}));
+}
+
+void SpectatorScene::showChatMsg(const std::string& text, bool isLeft) {
+  if (!getChatEnabled()) return;
+  if (UserModel::getInstance()->isEmojiMsg(text)) {
+    showChatEmoji(text, isLeft);
+    return;
+  }
+  engine::Label& clock = isLeft ? *leftMoveTimeLabel_ : *rightMoveTimeLabel_;
+  const float y = clock.position().y - 1.2f * clock.size().height;
+  const engine::Point anchor = isLeft ? engine::Point{0, 1} : engine::Point{1, 1};
+  const float x = (isLeft ? 0.01f : 0.99f) * visibleSize_.width;
+  placeChatLabel(text, anchor, {x, y});
+  const float width = chatLabel_->size().width;
+  const float duration = width < 0.5f * visibleSize_.width    ? 2
+                         : width < 0.75f * visibleSize_.width ? 3
+                                                              : 4;
+  const float centreX = chatLabel_->position().x + (isLeft ? width / 2 : -width / 2);
+  showTimedChat(text, anchor, chatLabel_->position(), duration, centreX);
+}
+
+void SpectatorScene::flyEmoji(const std::string& picture, engine::Node& parent,
+                              engine::Point position) {
+  const std::string name = !picture.empty() && picture[0] == ' ' ? picture.substr(1) : picture;
+  engine::Sprite* emoji = pictureOrBlank(name);
+  emoji->setAnchor({0.5f, 1});
+  if (UserModel::getInstance()->getIsTablet()) position.y += 20;
+  emoji->setPosition(position);
+  parent.attach(emoji);
+  emoji->play(actions::sequence({actions::moveBy({0, 0.31f * visibleSize_.height}, 2),
+                                 actions::fadeOut(0.5f), actions::detach()}));
+}
+
+void SpectatorScene::showChatEmoji(const std::string& picture, bool isLeft) {
+  engine::Sprite& frame = isLeft ? *leftInfoFrame_ : *rightInfoFrame_;
+  flyEmoji(picture, frame, {0.5f * frame.size().width, -0.1f * frame.size().height});
+}
+
+void SpectatorScene::showAudienceChatMsg(const std::string& name, const std::string& text) {
+  if (!UserModel::getInstance()->getIsChatEnabled()) return;
+  if (UserModel::getInstance()->isEmojiMsg(text)) {
+    showAudienceChatEmoji(text);
+    return;
+  }
+  const float y = rightMoveTimeLabel_->position().y - 1.2f * rightMoveTimeLabel_->size().height;
+  const std::string line = name + ": " + text;
+  placeChatLabel(line, {0.5f, 1}, {0.5f * visibleSize_.width, y});
+  const float duration = chatLabel_->size().width < 0.75f * visibleSize_.width ? 3 : 4;
+  showTimedChat(line, {0.5f, 1}, chatLabel_->position(), duration, chatLabel_->position().x);
+}
+
+void SpectatorScene::showAudienceChatEmoji(const std::string& picture) {
+  flyEmoji(picture, *panelLayer_,
+           {0.5f * visibleSize_.width,
+            rightInfoFrame_->position().y - 1.1f * rightInfoFrame_->size().height});
+}
+
+void SpectatorScene::onEyeBtn() {
+  if (engine::Node* list = childNamed(AudiencePopUp::kNodeName)) {
+    list->detach();
+    return;
+  }
+  plugin().logFireBaseEvent("get_chess_viewers_watchscene");
+  plugin().getViewers(1);
+  AudiencePopUp::openOn(*this);
+}
+
+void SpectatorScene::AddAnAudience(const std::string& uid, const std::string& name) {
+  if (auto* list = childNamed<AudiencePopUp>(AudiencePopUp::kNodeName)) {
+    list->addAnAudience(uid, name);
+  }
+}
+
+void SpectatorScene::updateAudienceCount(int count) {
+  audienceLabel_->setText(cuti::doubleToString(count));
+}
+
+void SpectatorScene::onChallengeReceived(const std::string& uid, int gameType) {
+  engine::audio().play("door_bell.mp3");
+  UserModel::getInstance()->setChallengerID(uid);
+  OtherProfilePopUp* card = OtherProfilePopUp::create();
+  if (!card) return;
+  card->setOtherUid(uid);
+  ChessUser unknown;
+  card->loadLayer(&unknown, nullptr);
+  card->hideNextBtn();
+  card->startLoading();
+  card->addChallengeTitle(gameType);
+  attachNamed(card, OtherProfilePopUp::kNodeName, kCoverZ);
+  card->addChallengeConfirm(uid, gameType);
+  card->setDelegate(this);
+  challengeGameType_ = gameType;
+  downloadTask_ = 2;
+  plugin().getFullUserInfo(uid);
+  challengeCards_.emplace_back(card);
+}
+
+OtherProfilePopUp* SpectatorScene::newestOpenChallengeCard() const {
+  if (challengeCards_.empty()) return nullptr;
+  OtherProfilePopUp* newest = challengeCards_.back().get();
+  // A card that closed itself has left the screen; the open card of that name must be this one.
+  return childNamed(OtherProfilePopUp::kNodeName) == newest ? newest : nullptr;
+}
+
+void SpectatorScene::syncFullUserInfo(const std::string& uid, const std::string& name,
+                                      const std::string&, int elo, int wins, int losses,
+                                      int blindElo, int blindWins, int blindLosses) {
+  OtherProfilePopUp* card = newestOpenChallengeCard();
+  if (!card) return;
+  if (challengeGameType_ == 1) {
+    card->syncShortInfo(uid, name, blindElo, blindWins, blindLosses);
+  } else if (challengeGameType_ == 0) {
+    card->syncShortInfo(uid, name, elo, wins, losses);
+  }
+}
+
+void SpectatorScene::onChallengeRejected(const std::string&) {
+  if (engine::Node* list = childNamed(AudiencePopUp::kNodeName)) {
+    if (auto* card = list->childNamed<OtherProfilePopUp>(OtherProfilePopUp::kNodeName)) {
+      card->addRejectTitle();
+      return;
+    }
+  }
+  showChallengeRejectedMsg();
+}
+
+void SpectatorScene::showChallengeRejectedMsg() {
+  showBoardBubble(UserModel::getInstance()->getText("The player rejected your challenge!"));
 }

@@ -110,6 +110,7 @@ TEST_F(Lifecycle, BothSpectatorScreensStopWatchingAndFallBackToTheRoomList) {
   for (const auto createScene : {WatchScene::createScene, BlindWatchScene::createScene}) {
     auto* screen = show<SpectatorScene>(createScene("room-1"));
     host().take();
+    screen->setIsNextRoom(false);  // the room's first move has been shown
     screen->attachNamed(engine::Node::create(), "USER_LEAVE_POPUP");
     EXPECT_THAT(leaveAndReturn(), ElementsAre("stopAuditingRoom()"));
     step();

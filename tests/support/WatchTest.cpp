@@ -23,12 +23,12 @@ void WatchTest::send(const std::string& move, int index, bool download) {
 
 void WatchTest::settle() { step(kFramesForAnyFlight); }
 
-std::string WatchTest::position() const {
+std::string WatchTest::positionOf(const WatchBoard& board) {
   static constexpr char kLetters[] = "RCHKAESrchkaes";
   std::string text;
   for (int row = kBoardRows - 1; row >= 0; --row) {
     for (int col = 0; col < kBoardColumns; ++col) {
-      const UNIQUE_PIECE_TYPE type = board_->getPieceTypeAtGrid(col, row);
+      const UNIQUE_PIECE_TYPE type = board.getPieceTypeAtGrid(col, row);
       text += type == EMPTY_SQUARE ? '.' : kLetters[type];
     }
     if (row > 0) text += '/';

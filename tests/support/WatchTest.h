@@ -28,11 +28,16 @@ class WatchTest : public EngineTest {
   void settle();
   // The position as shown, top rank first: red pieces in capitals ("RCHKAES"), green in small
   // letters, "." for an empty square, ranks parted by "/".
-  std::string position() const;
+  std::string position() const { return positionOf(*board_); }
+
+ public:
+  static std::string positionOf(const WatchBoard& board);
   // The piece letters of the start position with red at the bottom.
   static constexpr char kStartPosition[] =
       "rheakaehr/........./.c.....c./s.s.s.s.s/........./"
       "........./S.S.S.S.S/.C.....C./........./RHEAKAEHR";
+
+ protected:
   std::vector<std::string> sounds();
   bool isOnSquare(const engine::Node& node, const std::string& name) const;
 

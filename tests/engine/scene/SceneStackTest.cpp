@@ -59,7 +59,9 @@ TEST_F(SceneChanges, ReplaceAfterPushKeepsTheCoveredSceneForThePop) {
   EXPECT_THAT(take(), ElementsAre("a exits", "b enters"));
   show(sceneWith("c"));
   EXPECT_THAT(take(), ElementsAre("b exits", "c enters", "b dies"));
+  EXPECT_EQ(scenes().depth(), 2u) << "a replacement keeps the depth";
   scenes().pop();
+  EXPECT_EQ(scenes().depth(), 1u) << "counted as soon as it is asked for";
   step();
   EXPECT_THAT(take(), ElementsAre("c exits", "a enters", "c dies"));
   EXPECT_FALSE(director().hasEnded());

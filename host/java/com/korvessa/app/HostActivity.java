@@ -111,6 +111,39 @@ public final class HostActivity {
 
   static native void displayAuditRoom();
 
+  static native void displayAuditUsers(
+      String leftUid, String leftName, String leftPhoto, int leftWins, int leftLosses,
+      int leftRating, boolean leftFlag, String rightUid, String rightName, String rightPhoto,
+      int rightWins, int rightLosses, int rightRating, int timeMode, boolean rightFlag);
+
+  static native void onAuditMoveReceived(
+      int fromCol, int fromRow, int toCol, int toRow, int index, boolean isSync);
+
+  static native void syncAuditMoveIdx(int playedMoves);
+
+  static native void onAuditGameFinish(int result);
+
+  /** Side 0 is the right panel, any other the left. */
+  static native void onAuditUserStart(int side);
+
+  static native void onAuditUserLeave(int side, int creatorFlag);
+
+  static native void onAuditUserChat(String text, int side);
+
+  static native void updateUserInfo(int side, int wins, int losses, int rating);
+
+  static native void auditRoomEnded();
+
+  static native void leaveWatchRoomComplete();
+
+  static native void leaveWatchScene();
+
+  static native void nextAuditRoomReady(String roomId);
+
+  static native void onChallengeReceived(String uid, int gameType);
+
+  static native void onChallengeRejected(String uid);
+
   // The calls that do something here
 
   public static void startLoginIn(String userId, boolean isDailyGift) {

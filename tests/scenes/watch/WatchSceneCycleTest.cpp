@@ -1,0 +1,196 @@
+// The spectator screen's matches, one after another, and the ways out of a watched room.
+
+#include "core/GestureDelegate.h"
+#include "popups/GameFinishPopUp.h"
+#include "popups/OnlinePopUp.h"
+#include "scenes/match/BlindChessScene.h"
+#include "scenes/match/OnlineScene.h"
+#include "tests/scenes/watch/SpectatorTest.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/PopUpButtons.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class WatchedMatch : public Spectating {
+ protected:
+  WatchScene* watchFromMoveOne() {
+    WatchScene* screen = watch();
+    seatPlayers();
+    join(1);
+    host().take();
+    return screen;
+  }
+  std::string resultShown(WatchScene& screen) {
+    SpectatorEvents::onAuditGameFinish(result_);
+    step(31);
+    const auto* popup = screen.childNamed(GameFinishPopUp::kNodeName);
+    return popup ? textsIn(*popup).front() : "no result";
+  }
+  int result_ = 0;
+};
+
+TEST_F(WatchedMatch, AResultIsNamedByColourAndTheNextMatchStartsWhenBothPlayersPress) {
+  WatchScene* screen = watchFromMoveOne();
+  result_ = 1;
+  EXPECT_EQ(resultShown(*screen), "Red Wins!");
+  EXPECT_FALSE(screen->getGamePlaying());
+  EXPECT_EQ(screen->getNewMoveIdx(), 1);
+
+  SpectatorEvents::onAuditUserStart(0);
+  EXPECT_NE(findNamed(*screen, SpectatorScene::kOpponentFight), nullptr);
+  EXPECT_FALSE(screen->getGamePlaying()) << "one player alone starts nothing";
+  SpectatorEvents::onAuditUserStart(2);
+  EXPECT_TRUE(screen->getGamePlaying());
+  EXPECT_EQ(screen->childNamed(GameFinishPopUp::kNodeName), nullptr);
+  EXPECT_EQ(findNamed(*screen, SpectatorScene::kOpponentFight), nullptr);
+  EXPECT_EQ(screen->getBoard()->getMatchIdx(), 1);
+  EXPECT_FALSE(screen->getIsLeftThinking()) << "green, on the right, moved first last time";
+  EXPECT_EQ(position(), WatchTest::kStartPosition);
+
+  // The left player plays green now: the host's 1 is green's win.
+  SpectatorEvents::syncAuditMoveIdx(0);
+  result_ = 1;
+  EXPECT_EQ(resultShown(*screen), "Green Wins!");
+  SpectatorEvents::onAuditUserStart(1);
+  SpectatorEvents::onAuditUserStart(0);
+  result_ = -1;
+  EXPECT_EQ(resultShown(*screen), "Green Wins!") << "match 2: left plays red again";
+  result_ = 0;
+  SpectatorEvents::onAuditUserStart(1);
+  SpectatorEvents::onAuditUserStart(0);
+  EXPECT_EQ(resultShown(*screen), "Draw!");
+}
+
+TEST_F(WatchedMatch, StartPressesDuringAMatchAreIgnored) {
+  WatchScene* screen = watchFromMoveOne();
+  SpectatorEvents::onAuditUserStart(0);
+  SpectatorEvents::onAuditUserStart(1);
+  EXPECT_EQ(screen->getBoard()->getMatchIdx(), 0);
+  EXPECT_EQ(findNamed(*screen, SpectatorScene::kOpponentFight), nullptr);
+}
+
+TEST_F(WatchedMatch, APlayerLeavingEmptiesTheirPanelAndFreezesTheClocks) {
+  WatchScene* screen = watchFromMoveOne();
+  SpectatorEvents::onAuditUserLeave(0, 1);
+  EXPECT_EQ(UserModel::getInstance()->getTargetPosition(), "createPlayer");
+  const auto texts = textsIn(*screen);
+  EXPECT_THAT(texts, Not(Contains("Righty")));
+  EXPECT_THAT(texts, Contains("Lefty"));
+  EXPECT_THAT(textsIn(*screen->getBoard()->getSprite()), Contains("A player has left"));
+  step(145);
+  EXPECT_THAT(textsIn(*screen->getBoard()->getSprite()), Contains("A player has left"));
+  step(10);
+  EXPECT_THAT(textsIn(*screen->getBoard()->getSprite()), Not(Contains("A player has left")))
+      << "gone after 2.5 s";
+  const auto frozen = textsIn(*screen);
+  step(120);
+  EXPECT_EQ(textsIn(*screen), frozen) << "no clock runs";
+
+  result_ = 1;
+  resultShown(*screen);
+  SpectatorEvents::onAuditUserStart(0);
+  SpectatorEvents::onAuditUserStart(1);
+  EXPECT_FALSE(screen->getGamePlaying()) << "no match starts after a player left";
+}
+
+TEST_F(WatchedMatch, TheNextRoomIsAskedForOnceAndReplacesTheScreen) {
+  WatchScene* screen = watchFromMoveOne();
+  screen->onGestureSwipe(GESTURE_LEFT);
+  screen->onGestureSwipe(GESTURE_RIGHT);
+  EXPECT_THAT(host().take(), ElementsAre("stopAuditingRoom()"));
+  SpectatorEvents::leaveWatchRoomComplete();
+  EXPECT_THAT(host().take(), ElementsAre("auditNextRoom()"));
+  SpectatorEvents::nextAuditRoomReady("room-8");
+  step();
+  WatchScene* next = findMainLayer<WatchScene>();
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next, screen);
+  EXPECT_EQ(next->getRoomId(), "room-8");
+  EXPECT_THAT(host().take(), ElementsAre(R"(auditRoomAtIndex("room-8"))"));
+  engine::scenes().pop();
+  step();
+  EXPECT_NE(findMainLayer<SelectRoomScene>(), nullptr) << "the list stays under the rooms";
+}
+
+TEST_F(WatchedMatch, BeforeTheFirstMoveOnlyTheMenusHomeLeavesAndItStillStopsWatching) {
+  WatchScene* screen = watch();
+  screen->onGestureSwipe(GESTURE_UP);
+  screen->onGestureSwipe(GESTURE_LEFT);
+  step();
+  EXPECT_THAT(host().take(), IsEmpty());
+  EXPECT_EQ(findMainLayer<WatchScene>(), screen);
+
+  pressBack();
+  OnlinePopUp* menu = screen->childNamed<OnlinePopUp>(OnlinePopUp::kName);
+  ASSERT_NE(menu, nullptr);
+  screen->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_HOME);
+  step();
+  EXPECT_THAT(host().take(), ElementsAre("stopAuditingRoom()", "scanAuditRooms()"));
+  EXPECT_NE(findMainLayer<SelectRoomScene>(), nullptr);
+}
+
+TEST_F(WatchedMatch, SwipeUpLeavesOnceTheRoomIsShown) {
+  watchFromMoveOne();
+  drag({720, 800}, {720, 2000});
+  step(2);
+  EXPECT_THAT(host().take(), Contains("stopAuditingRoom()"));
+  EXPECT_NE(findMainLayer<SelectRoomScene>(), nullptr);
+}
+
+TEST_F(WatchedMatch, QuittingEndsTheAppOnlyOnceTheHostConfirmsTheLeave) {
+  WatchScene* screen = watchFromMoveOne();
+  screen->onDoubleKey();
+  EXPECT_THAT(host().take(), ElementsAre("stopAuditingRoom()"));
+  EXPECT_FALSE(engine::director().hasEnded());
+  screen->onDoubleKey();
+  EXPECT_THAT(host().take(), ElementsAre("stopAuditingRoom()")) << "asked again";
+  SpectatorEvents::leaveWatchRoomComplete();
+  EXPECT_TRUE(engine::director().hasEnded());
+}
+
+TEST_F(WatchedMatch, TheRoomsEndIsShownAndItsOkGoesBack) {
+  WatchScene* screen = watchFromMoveOne();
+  SpectatorEvents::auditRoomEnded();
+  EXPECT_THAT(textsIn(*screen), Contains("This match already finished"));
+  ASSERT_TRUE(pressButton(*screen, "Ok"));
+  step();
+  EXPECT_NE(findMainLayer<SelectRoomScene>(), nullptr);
+  EXPECT_THAT(host().take(), ElementsAre("scanAuditRooms()")) << "the room is gone: no stop";
+}
+
+TEST_F(WatchedMatch, ComingBackFromTheBackgroundReturnsToTheListUnderTheScreen) {
+  WatchScene* screen = watchFromMoveOne();
+  screen->onAppEnterBackground();
+  EXPECT_THAT(host().take(), ElementsAre("stopAuditingRoom()"));
+  screen->onAppEnterForeground();
+  step();
+  EXPECT_NE(findMainLayer<SelectRoomScene>(), nullptr);
+  EXPECT_THAT(host().take(), ElementsAre("scanAuditRooms()")) << "the list reloads";
+  EXPECT_EQ(engine::scenes().depth(), 1u) << "no second list";
+}
+
+TEST_F(WatchedMatch, AnAcceptedChallengeOpensTheTableOfItsVariant) {
+  const struct {
+    int gameType;
+    const char* event;
+    bool isBlind;
+  } cases[] = {{0, "chess_accept_challenge", false}, {1, "blindchess_accept_challenge", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.event);
+    WatchScene* screen = watchFromMoveOne();
+    UserModel::getInstance()->setChallengGameType(c.gameType);
+    screen->onPopUpClose(POPUP_TYPE_PROFILE, BUTTON_CHALLENGE_ACCEPT);
+    EXPECT_THAT(host().take(),
+                Contains(R"(logEventWithFirebase(")" + std::string(c.event) + R"("))"));
+    EXPECT_THAT(host().take(), Not(Contains("stopAuditingRoom()")));
+    step();
+    EXPECT_EQ(findMainLayer<BlindChessScene>() != nullptr, c.isBlind);
+    EXPECT_EQ(findMainLayer<OnlineScene>() != nullptr, !c.isBlind);
+    host().take();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// The spectator screen's queue of moves and its clocks, fed through the host's events.
+
+#include "bridge/ShortMoveCode.h"
+#include "scenes/match/TableEvents.h"
+#include "tests/scenes/watch/SpectatorTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+TEST_F(Spectating, JoiningCatchesUpAtOnceAndGivesTheTurnToTheSideToMove) {
+  WatchScene* screen = watch();
+  EXPECT_NE(screen->childNamed(SpectatorScene::kLoadingSpinner), nullptr);
+  join(12);
+  EXPECT_EQ(screen->getNewMoveIdx(), 13);
+  EXPECT_TRUE(screen->getIsLeftThinking()) << "red's turn, and red is the left player";
+  EXPECT_FALSE(screen->getIsNextRoom());
+  EXPECT_EQ(screen->childNamed(SpectatorScene::kLoadingSpinner), nullptr);
+  const std::string shown = position();
+  EXPECT_EQ(shown.substr(0, 9), ".reakaer.") << shown;  // both chariots of each side moved in
+  EXPECT_EQ(shown.substr(shown.size() - 9), ".REAKAER.") << shown;
+  EXPECT_NE(shown.find("Sc..S.ScS"), std::string::npos) << "green's cannons on b3 and h3";
+}
+
+TEST_F(Spectating, LiveMovesAreShownInIndexOrderWhateverTheirArrival) {
+  WatchScene* screen = watch();
+  join(4);
+  host().take();
+  send(kOpening[4], 5);
+  send(kOpening[6], 7);
+  send(kOpening[5], 6);
+  EXPECT_THAT(watchEvents(), ElementsAre("wrong_idx_watchmove=5_7", "wrong_idx_watchmove=5_6"));
+
+  // Each found move is counted once, however long it waits to be popped.
+  ASSERT_TRUE(runUntil(
+      "move 5 popped", [&] { return screen->getNewMoveIdx() == 6; }, 200));
+  EXPECT_THAT(watchEvents(), ElementsAre("correct_watchmove=5_3"));
+  ASSERT_TRUE(runUntil(
+      "move 6 popped", [&] { return screen->getNewMoveIdx() == 7; }, 200));
+  EXPECT_THAT(watchEvents(), ElementsAre("correct_watchmove=6_2"));
+  ASSERT_TRUE(runUntil(
+      "move 7 popped", [&] { return screen->getNewMoveIdx() == 8; }, 200));
+  EXPECT_THAT(watchEvents(), IsEmpty()) << "move 7, found alone";
+  EXPECT_EQ(screen->getNewMoveIdx(), 8);
+}
+
+TEST_F(Spectating, AMoveTheBoardDropsDoesNotStallTheRoom) {
+  WatchScene* screen = watch();
+  join(2);
+  send("e5e6", 3);  // nothing stands on e5
+  send(kOpening[3], 4);
+  step(2 * kFramesForAMove);
+  EXPECT_EQ(screen->getNewMoveIdx(), 5);
+  EXPECT_EQ(position().substr(0, 9), "rheakaer.");
+}
+
+TEST_F(Spectating, AMoveSentTwiceIsShownOnce) {
+  WatchScene* screen = watch();
+  join(0);
+  send(kOpening[0], 1);
+  send(kOpening[0], 1);
+  step(2 * kFramesForAMove);
+  EXPECT_EQ(screen->getNewMoveIdx(), 2);
+  send(kOpening[1], 2);
+  step(kFramesForAMove);
+  EXPECT_THAT(watchEvents(), Contains("correct_watchmove=2_2"))
+      << "the older copy stays until the match ends";
+  EXPECT_EQ(screen->getNewMoveIdx(), 3);
+}
+
+TEST_F(Spectating, ClocksRunForTheThinkingSideByTheRoomsTimeMode) {
+  const struct {
+    TIME_MODE mode;
+    const char* full;
+    const char* afterTenSeconds;
+  } cases[] = {
+      {TIME_20_MIN, "2:0", "1:50"}, {TIME_8_MIN, "1:0", "0:50"}, {TIME_15_MIN, "1:0", "0:50"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.full);
+    WatchScene* screen = watch(c.mode);
+    seatPlayers(c.mode);
+    join(0);
+    step(590);
+    EXPECT_THAT(textsIn(*screen), Contains(c.afterTenSeconds));
+    send(kOpening[0], 1);
+    ASSERT_TRUE(runUntil(
+        "move 1 shown", [&] { return !screen->getIsLeftThinking(); }, 200));
+    EXPECT_THAT(textsIn(*screen), Contains(c.full)) << "the mover's clock is full again";
+    step(590);
+    EXPECT_THAT(textsIn(*screen), Contains(c.afterTenSeconds)) << "the other side's runs";
+    engine::scenes().pop();
+    step();
+  }
+}
+
+TEST_F(Spectating, AMoveClockBelowNoughtFreezesBothOfThatSidesClocks) {
+  WatchScene* screen = watch(TIME_8_MIN);
+  join(0);
+  // The right panel's game clock, from a packed move that green is to answer.
+  const int code = ShortMoveCode::encode({7, 2, 4, 2}, 7.5f);
+  TableEvents::onShortMoveReceived(code, 1, false);
+  step(kFramesForAMove);
+  EXPECT_THAT(textsIn(*screen), Contains(testing::StartsWith("7:2")));
+  step(61 * 60);
+  const auto frozen = textsIn(*screen);
+  EXPECT_THAT(frozen, Contains("0:0"));
+  EXPECT_THAT(frozen, Contains(testing::StartsWith("6:")));
+  step(600);
+  EXPECT_EQ(textsIn(*screen), frozen);
+}
+
+TEST_F(Spectating, APackedMovesGameClockGoesToThePanelOfItsReceiverInEveryMatch) {
+  const int code = ShortMoveCode::encode({7, 2, 4, 2}, 7.5f);
+  const struct {
+    int matchIdx;
+    bool isLeft;
+  } cases[] = {{0, false}, {1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.matchIdx);
+    WatchScene* screen = watch();
+    screen->getBoard()->setMatchIdx(c.matchIdx);
+    join(0);
+    TableEvents::onShortMoveReceived(code, 1, false);
+    EXPECT_EQ(c.isLeft ? screen->clocks().getLeftTotalTime() : screen->clocks().getRightTotalTime(),
+              450);
+    engine::scenes().pop();
+    step();
+  }
+}
+
+}  // namespace
