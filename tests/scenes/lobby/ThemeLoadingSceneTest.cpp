@@ -46,7 +46,7 @@ TEST_F(ThemeLoading, LoadsATableInTheBoardThemeAndTheFlags) {
   }
   EXPECT_FALSE(engine::textures().holds("chess_board_1.png"));
   EXPECT_TRUE(engine::spriteFrames().find("vn.png"));
-  EXPECT_THAT(host().take(), IsEmpty());
+  EXPECT_THAT(host().take(), ElementsAre("scanAuditRooms()")) << "only the room list's own request";
 }
 
 TEST_F(ThemeLoading, ThemeOutsideTheEightLoadsNoBoardButStillRoutes) {
