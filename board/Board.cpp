@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kMarkZOrder = 5;
 constexpr int kSuggestionZOrder = 99;
-constexpr float kThemeOnePieceOffset = 7.0f;
 constexpr int kDigitsPerMove = 4;
 
 // Rows of the move history count from the top of the board.
@@ -49,16 +48,8 @@ std::string squares(int fromCol, int fromRow, int toCol, int toRow) {
 }  // namespace
 
 std::unique_ptr<Board> Board::createWithSkin(int theme) {
-  if (!isBoardTheme(theme)) {
-    engine::log("board", "no board theme " + cuti::doubleToString(theme));
-    return nullptr;
-  }
   std::unique_ptr<Board> board(new Board);
-  board->skin_ = theme;
-  board->image_ = "chess_board_" + cuti::doubleToString(theme) + ".png";
-  board->sprite_ = engine::Sprite::create(board->image_);
-  board->pieceOffset_ = theme == 1 ? kThemeOnePieceOffset : 0;
-  return board->sprite_ ? std::move(board) : nullptr;
+  return board->initWithSkin(theme) ? std::move(board) : nullptr;
 }
 
 // The picture may outlive the board in its owner's layer: its suggestions must not call back.
@@ -101,13 +92,8 @@ void Board::updatePiecePositionForHand(Hand& hand) {
 }
 
 void Board::updateSkin(int theme) {
-  if (!isBoardTheme(theme)) {
-    engine::log("board", "updateSkin: no board theme " + cuti::doubleToString(theme) + "; kept");
-    return;
-  }
-  skin_ = theme;
-  image_ = "chess_board_" + cuti::doubleToString(theme) + ".png";
-  sprite_->setPicture(image_);
+  if (!switchPicture(theme)) return;
+  image_ = pictureFile(theme);
   for (Hand* hand : {&bottomHand(), &topHand()}) {
     hand->setBoardHeight(getBoardHeight());
     hand->updateSkin(theme);
@@ -116,7 +102,7 @@ void Board::updateSkin(int theme) {
   if (selectedHand_ && selectedHand_->getSelectedPiece())
     addSuggestPathWithPosVec(selectedMoves_, selectedHand_->getSelectedPiece(), selectedHand_);
   if (gameMode_ != MODE_COMPUTER) return;
-  pieceOffset_ = theme == 1 ? kThemeOnePieceOffset : 0;
+  updatePieceOffset();
   for (engine::Sprite* mark : {lastMoveFromMark_.get(), lastMoveToMark_.get()}) {
     if (!isMoveMarkTag(mark->tag())) continue;
     mark->setPosition(

@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "board/BoardDelegate.h"
+#include "board/BoardPicture.h"
 #include "board/Hand.h"
 #include "board/RuleBoard.h"
 #include "core/BoardTypes.h"
@@ -21,7 +21,7 @@
 //
 // The owner sets the mode and the delegate, calls addAllPlayerHands() and adds the picture to its
 // layer. The rules are those of the live board, without its repetition limits.
-class Board : public RuleBoard {
+class Board : public RuleBoard, public BoardPicture {
  public:
   static constexpr char kSuggestSprite[] = "SUGGEST_SPRITE";
   static constexpr int moveMarkTag(int col, int row) { return 10 + 10 * col + row; }
@@ -35,8 +35,6 @@ class Board : public RuleBoard {
   void addPieceFromHand(Hand& hand);
   void updatePiecePositionForHand(Hand& hand);
   void updateSkin(int theme);
-  float getBoardHeight() const { return sprite_->size().height; }
-  float getBoardWidth() const { return sprite_->size().width; }
 
   // The turns: the legal moves of the side asked for, kept as the only pieces that may move.
   bool checkCanMove(Hand& hand);
@@ -86,17 +84,6 @@ class Board : public RuleBoard {
   void onChaseCheck(Hand*, Piece*, int, int, int, int) override {}
   void onPieceStartToMove(Hand*) override { removeSuggestions(); }
 
-  virtual std::string getImage() const { return image_; }
-  virtual void setImage(std::string value) { image_ = std::move(value); }
-  virtual engine::Sprite* getSprite() const { return sprite_.get(); }
-  virtual void setSprite(engine::Sprite* value) { sprite_ = value; }
-  virtual int getSkin() const { return skin_; }
-  virtual void setSkin(int value) { skin_ = value; }
-  // How far a capture's suggestion stands above its square.
-  virtual float getPieceOffset() const { return pieceOffset_; }
-  virtual void setPieceOffset(float value) { pieceOffset_ = value; }
-  virtual BoardDelegate* getDelegate() const { return delegate_; }
-  virtual void setDelegate(BoardDelegate* value) { delegate_ = value; }
   virtual GAME_MODE getGameMode() const { return gameMode_; }
   virtual void setGameMode(GAME_MODE value) { gameMode_ = value; }
   // Kept for the owner; the board never reads it.
@@ -113,11 +100,6 @@ class Board : public RuleBoard {
   // The board's trace of the squares it reads a piece from.
   static void logSquare(int col, int row);
 
-  std::string image_;
-  engine::Retained<engine::Sprite> sprite_;
-  int skin_ = 1;
-  float pieceOffset_ = 0;
-  BoardDelegate* delegate_ = nullptr;
   GAME_MODE gameMode_ = MODE_COMPUTER;
   bool isAIMove1st_ = false;
   Hand* computerHand_ = nullptr;

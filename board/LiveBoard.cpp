@@ -34,7 +34,6 @@ constexpr int kSuggestionZOrder = 99;
 constexpr int kDragCircleZOrder = 102;
 constexpr float kSquareButtonScale = 25;
 constexpr float kDragCircleScale = 3.5f;
-constexpr float kThemeOnePieceOffset = 7.0f;
 // Drop thresholds of a drag, in the board picture's pixels.
 constexpr float kStraightAheadSnap = 25;
 constexpr float kLonelySnap = 120;
@@ -89,19 +88,6 @@ void showAt(engine::Sprite& mark, engine::Point position, int tag) {
 }
 
 }  // namespace
-
-template <class Side>
-bool LiveBoard<Side>::initWithSkin(int theme) {
-  if (!isBoardTheme(theme)) {
-    engine::log("board", "no board theme " + cuti::doubleToString(theme));
-    return false;
-  }
-  skin_ = theme;
-  image_ = "chess_board_" + cuti::doubleToString(theme) + ".png";
-  sprite_ = engine::Sprite::create(image_);
-  pieceOffset_ = theme == 1 ? kThemeOnePieceOffset : 0;
-  return sprite_.get() != nullptr;
-}
 
 // The picture may outlive the board in the scene for a frame: its buttons must not call back.
 template <class Side>
@@ -171,18 +157,13 @@ void LiveBoard<Side>::addAllPremovePos() {
 
 template <class Side>
 void LiveBoard<Side>::updateSkin(int theme) {
-  if (!isBoardTheme(theme)) {
-    engine::log("board", "updateSkin: no board theme " + cuti::doubleToString(theme) + "; kept");
-    return;
-  }
-  skin_ = theme;
-  sprite_->setPicture("chess_board_" + cuti::doubleToString(theme) + ".png");
+  if (!switchPicture(theme)) return;
   for (Side* hand : {&bottomHand(), &topHand()}) {
     hand->setBoardHeight(getBoardHeight());
     hand->updateSkin(theme);
     updatePiecePositionForHand(*hand);
   }
-  pieceOffset_ = theme == 1 ? kThemeOnePieceOffset : 0;
+  updatePieceOffset();
   placeMoveMarks();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "board/BoardDelegate.h"
+#include "board/BoardPicture.h"
 #include "board/RuleBoard.h"
 #include "engine/base/Retained.h"
 #include "engine/widgets/Button.h"
@@ -20,7 +20,7 @@
 // most one result a game, to the host and to the scene: the first one decided. A subclass says how
 // moves and results reach the host, and names its events.
 template <class Side>
-class LiveBoard : public RuleBoardOf<Side> {
+class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
  public:
   using PieceT = typename Side::PieceType;
   using Rules = RuleBoardOf<Side>;
@@ -58,8 +58,6 @@ class LiveBoard : public RuleBoardOf<Side> {
   // Which colour the local player is drawn in; the rules do not change.
   void iPlayGreen();
   void iPlayRed();
-  float getBoardHeight() const { return sprite_->size().height; }
-  float getBoardWidth() const { return sprite_->size().width; }
   void updatePiecePositionForHand(Side& hand);
   void updatePieceMoveBaseSpeed(float factor);
 
@@ -122,17 +120,6 @@ class LiveBoard : public RuleBoardOf<Side> {
   engine::Sprite* getPremoveFromMark() const { return premoveFromMark_.get(); }
   engine::Sprite* getPremoveToMark() const { return premoveToMark_.get(); }
 
-  virtual std::string getImage() const { return image_; }
-  virtual void setImage(std::string value) { image_ = std::move(value); }
-  virtual engine::Sprite* getSprite() const { return sprite_.get(); }
-  virtual void setSprite(engine::Sprite* value) { sprite_ = value; }
-  virtual int getSkin() const { return skin_; }
-  virtual void setSkin(int value) { skin_ = value; }
-  // How far a capture's suggestion stands above its square.
-  virtual float getPieceOffset() const { return pieceOffset_; }
-  virtual void setPieceOffset(float value) { pieceOffset_ = value; }
-  virtual BoardDelegate* getDelegate() const { return delegate_; }
-  virtual void setDelegate(BoardDelegate* value) { delegate_ = value; }
   virtual int getGameMode() const { return gameMode_; }
   virtual void setGameMode(int value) { gameMode_ = value; }
   // The ply number of the last move applied or sent, both players' alike.
@@ -186,8 +173,6 @@ class LiveBoard : public RuleBoardOf<Side> {
   };
 
   explicit LiveBoard(int attackerCount) : attackerCount_(attackerCount) {}
-  // False, with a log line, when there is no such theme or its picture is missing.
-  bool initWithSkin(int theme);
 
   // How the variant speaks to the host.
   virtual void sendMove(int fromCol, int fromRow, int toCol, int toRow) = 0;
@@ -244,11 +229,6 @@ class LiveBoard : public RuleBoardOf<Side> {
   void placeMoveMarks();
   engine::Point squareCenter(int col, int row) const;
 
-  std::string image_;
-  engine::Retained<engine::Sprite> sprite_;
-  int skin_ = 1;
-  float pieceOffset_ = 0;
-  BoardDelegate* delegate_ = nullptr;
   int gameMode_ = 0;
   int myMoveIndex_ = 0;
   bool isRedTurn_ = true;

@@ -22,7 +22,6 @@ namespace {
 namespace actions = engine::actions;
 
 constexpr int kMarkZOrder = 5;
-constexpr float kThemeOnePieceOffset = 7.0f;
 constexpr int kDigitsPerMove = 4;
 constexpr float kSpeedUpFactor = 1.2f;
 constexpr float kSlowDownFactor = 0.8f;
@@ -68,19 +67,6 @@ WatchBoardBase<Side>::~WatchBoardBase() {
 }
 
 template <class Side>
-bool WatchBoardBase<Side>::initWithSkin(int theme) {
-  if (!isBoardTheme(theme)) {
-    engine::log("board", "no board theme " + cuti::doubleToString(theme));
-    return false;
-  }
-  skin_ = theme;
-  image_ = "chess_board_" + cuti::doubleToString(theme) + ".png";
-  sprite_ = engine::Sprite::create(image_);
-  pieceOffset_ = theme == 1 ? kThemeOnePieceOffset : 0;
-  return sprite_.get() != nullptr;
-}
-
-template <class Side>
 void WatchBoardBase<Side>::addAllPlayerHands(bool redAtBottom) {
   redHand_ = Side::initWithInfo(redAtBottom ? HAND_BOTTOM : HAND_TOP, RED);
   greenHand_ = Side::initWithInfo(redAtBottom ? HAND_TOP : HAND_BOTTOM, GREEN);
@@ -116,19 +102,14 @@ void WatchBoardBase<Side>::addPieceFromHand(Side& hand) {
 
 template <class Side>
 void WatchBoardBase<Side>::updateSkin(int theme) {
-  if (!isBoardTheme(theme)) {
-    engine::log("board", "updateSkin: no board theme " + cuti::doubleToString(theme) + "; kept");
-    return;
-  }
-  skin_ = theme;
-  image_ = "chess_board_" + cuti::doubleToString(theme) + ".png";
-  sprite_->setPicture(image_);
+  if (!switchPicture(theme)) return;
+  image_ = pictureFile(theme);
   for (Side* hand : {redHand_.get(), greenHand_.get()}) {
     hand->setBoardHeight(getBoardHeight());
     hand->updateSkin(theme);
     updatePiecePositionForHand(*hand);
   }
-  pieceOffset_ = theme == 1 ? kThemeOnePieceOffset : 0;
+  updatePieceOffset();
   for (engine::Sprite* mark : {lastMoveFromMark_.get(), lastMoveToMark_.get()}) {
     if (!isMoveMarkTag(mark->tag())) continue;
     mark->setPosition(

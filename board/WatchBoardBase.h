@@ -3,10 +3,10 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "board/BoardDelegate.h"
+#include "board/BoardPicture.h"
 #include "core/BoardTypes.h"
 #include "engine/base/LifeToken.h"
 #include "engine/base/Retained.h"
@@ -33,7 +33,7 @@ struct ChessMove {
 // run on the picture under kReplayTag; they end quietly once the board died, as the picture may
 // live on in the scene for a frame.
 template <class Side>
-class WatchBoardBase : public Side::DelegateType {
+class WatchBoardBase : public Side::DelegateType, public BoardPicture {
  public:
   using PieceT = typename Side::PieceType;
   using Map = std::array<std::array<UNIQUE_PIECE_TYPE, kBoardColumns>, kBoardRows>;
@@ -62,8 +62,6 @@ class WatchBoardBase : public Side::DelegateType {
   void updatePiecePositionForHand(Side& hand);
   // Back to the start position; the move list stays.
   void resetBoard();
-  float getBoardHeight() const { return sprite_->size().height; }
-  float getBoardWidth() const { return sprite_->size().width; }
 
   // A live room
   // One move as the host sends it. Moves already played arrive with `download` until
@@ -119,16 +117,6 @@ class WatchBoardBase : public Side::DelegateType {
   void onChaseCheck(Side*, PieceT*, int, int, int, int) override {}
   void onPieceStartToMove(Side*) override {}
 
-  virtual std::string getImage() const { return image_; }
-  virtual void setImage(std::string value) { image_ = std::move(value); }
-  virtual engine::Sprite* getSprite() const { return sprite_.get(); }
-  virtual void setSprite(engine::Sprite* value) { sprite_ = value; }
-  virtual int getSkin() const { return skin_; }
-  virtual void setSkin(int value) { skin_ = value; }
-  virtual float getPieceOffset() const { return pieceOffset_; }
-  virtual void setPieceOffset(float value) { pieceOffset_ = value; }
-  virtual BoardDelegate* getDelegate() const { return delegate_; }
-  virtual void setDelegate(BoardDelegate* value) { delegate_ = value; }
   virtual int getGameMode() const { return gameMode_; }
   virtual void setGameMode(int value) { gameMode_ = value; }
   // Live moves applied so far.
@@ -164,8 +152,6 @@ class WatchBoardBase : public Side::DelegateType {
   };
 
   WatchBoardBase();
-  // False, with a log line, when there is no such theme or its picture is missing.
-  bool initWithSkin(int theme);
 
   virtual const EventNames& eventNames() const = 0;
   // A live move was applied, in this board's frame.
@@ -206,11 +192,6 @@ class WatchBoardBase : public Side::DelegateType {
   void playSound(const char* file) const;
   void showResult(const char* text, const char* detail, const char* sound);
 
-  std::string image_;
-  engine::Retained<engine::Sprite> sprite_;
-  int skin_ = 1;
-  float pieceOffset_ = 0;
-  BoardDelegate* delegate_ = nullptr;
   int gameMode_ = 0;
   int moveIdx_ = 0;
   int downloadIdx_ = 0;
