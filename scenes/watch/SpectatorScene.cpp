@@ -6,6 +6,7 @@
 #include "bridge/ShortMoveCode.h"
 #include "core/Buttons.h"
 #include "core/Fonts.h"
+#include "core/GameModes.h"
 #include "core/GestureLayer.h"
 #include "core/HardKeyLayer.h"
 #include "core/SpriteDownloader.h"
@@ -22,6 +23,7 @@
 #include "popups/OnlinePopUp.h"
 #include "popups/OtherProfilePopUp.h"
 #include "scenes/Pictures.h"
+#include "scenes/lobby/ThemeLoadingScene.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/OnlineScene.h"
 #include "scenes/watch/SelectRoomScene.h"
@@ -677,6 +679,9 @@ void SpectatorScene::onAppEnterBackground() {
 
 void SpectatorScene::onAppEnterForeground() {
   if (childNamed(kUserLeavePopup)) return;
+  // The background step sends no stop before move 1 is shown; leaving must still send one, or
+  // the host keeps the user among the room's spectators.
+  stopAuditingOnce();
   // Back to the list under the screen, which reloads itself; only a screen with nothing under it
   // makes a new list.
   if (engine::scenes().depth() > 1) {
@@ -723,6 +728,9 @@ void SpectatorScene::onPopUpClose(POPUP_TYPE, POPUP_BUTTON_TYPE button) {
     case BUTTON_SWAP_SIDES:
       swapRedGreen();
       break;
+    case BUTTON_PLAY_AFTER_LEAVE:
+      playAfterLeave();
+      break;
     case BUTTON_CHALLENGE_ACCEPT:
       if (UserModel::getInstance()->getChallengGameType() != 0) {
         plugin().logFireBaseEvent("blindchess_accept_challenge");
@@ -739,6 +747,12 @@ void SpectatorScene::onPopUpClose(POPUP_TYPE, POPUP_BUTTON_TYPE button) {
     default:
       break;
   }
+}
+
+void SpectatorScene::playAfterLeave() {
+  plugin().logFireBaseEvent("play_chess_fromwatch");
+  UserModel::getInstance()->setGameMode(MODE_CHESS);
+  engine::scenes().replace(ThemeLoadingScene::createScene(watchIdx_));
 }
 
 // Chat, spectators, flags and challenges

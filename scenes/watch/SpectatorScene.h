@@ -163,6 +163,9 @@ class SpectatorScene : public engine::ColorLayer,
   virtual void setBoardDownloadIdx(int playedMoves) = 0;
   virtual void setBoardSound(bool isOn) = 0;
   virtual void sendToBoard(const PendingMove& move, bool isSync) = 0;
+  // The player-left message's "Play": the user takes the free seat of the watched room, at a
+  // table of this screen's variant.
+  virtual void playAfterLeave();
   // The board's picture at the scale its theme and the screen need.
   void scaleBoardPicture(engine::Sprite& picture) const;
   bool isSwapped() const { return isRedGreenSwap_; }

@@ -1,8 +1,10 @@
 // The spectator screen's matches, one after another, and the ways out of a watched room.
 
 #include "core/GestureDelegate.h"
+#include "popups/ConfirmPopUp.h"
 #include "popups/GameFinishPopUp.h"
 #include "popups/OnlinePopUp.h"
+#include "scenes/lobby/ThemeLoadingScene.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/OnlineScene.h"
 #include "tests/scenes/watch/SpectatorTest.h"
@@ -172,6 +174,53 @@ TEST_F(WatchedMatch, ComingBackFromTheBackgroundReturnsToTheListUnderTheScreen) 
   EXPECT_EQ(engine::scenes().depth(), 1u) << "no second list";
 }
 
+TEST_F(WatchedMatch, LeavingFromTheBackgroundStopsWatchingOnceHoweverFarTheRoomHadGot) {
+  const struct {
+    const char* label;
+    bool moveOneShown;
+    bool roomChangeAsked;
+    std::vector<std::string> background, foreground;
+  } cases[] = {
+      {"before move 1", false, false, {}, {"stopAuditingRoom()", "scanAuditRooms()"}},
+      {"after move 1", true, false, {"stopAuditingRoom()"}, {"scanAuditRooms()"}},
+      {"during a room change", true, true, {}, {"scanAuditRooms()"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WatchScene* screen = c.moveOneShown ? watchFromMoveOne() : watch();
+    if (c.roomChangeAsked) {
+      screen->onGestureSwipe(GESTURE_LEFT);
+      EXPECT_THAT(host().take(), ElementsAre("stopAuditingRoom()"));
+    }
+    screen->onAppEnterBackground();
+    EXPECT_EQ(host().take(), c.background);
+    screen->onAppEnterForeground();
+    step();
+    EXPECT_EQ(host().take(), c.foreground);
+    EXPECT_NE(findMainLayer<SelectRoomScene>(), nullptr);
+    EXPECT_EQ(engine::scenes().depth(), 1u);
+  }
+}
+
+TEST_F(WatchedMatch, PlayOnThePlayerLeftMessageTakesTheFreeSeatOfTheRoom) {
+  WatchScene* screen = watchFromMoveOne();
+  UserModel::getInstance()->setGameMode(MODE_WATCH);
+  SpectatorEvents::onAuditUserLeave(1, 0);
+  ConfirmPopUp* message = ConfirmPopUp::create();
+  message->addAuditLeftMessage("A player has left");
+  message->setPopUpDelegate(screen);
+  screen->attach(message);
+  host().take();
+  ASSERT_TRUE(pressButton(*message, "Play"));
+  EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("play_chess_fromwatch"))"));
+  EXPECT_EQ(UserModel::getInstance()->getGameMode(), MODE_CHESS);
+  step();
+  auto* loading = findMainLayer<ThemeLoadingScene>();
+  ASSERT_NE(loading, nullptr);
+  EXPECT_EQ(loading->getTargetRoom(), "room-7");
+  EXPECT_EQ(UserModel::getInstance()->getTargetPosition(), "joinPlayer");
+}
+
 TEST_F(WatchedMatch, AnAcceptedChallengeOpensTheTableOfItsVariant) {
   const struct {
     int gameType;
@@ -183,9 +232,9 @@ TEST_F(WatchedMatch, AnAcceptedChallengeOpensTheTableOfItsVariant) {
     WatchScene* screen = watchFromMoveOne();
     UserModel::getInstance()->setChallengGameType(c.gameType);
     screen->onPopUpClose(POPUP_TYPE_PROFILE, BUTTON_CHALLENGE_ACCEPT);
-    EXPECT_THAT(host().take(),
-                Contains(R"(logEventWithFirebase(")" + std::string(c.event) + R"("))"));
-    EXPECT_THAT(host().take(), Not(Contains("stopAuditingRoom()")));
+    const auto calls = host().take();
+    EXPECT_THAT(calls, Contains(R"(logEventWithFirebase(")" + std::string(c.event) + R"("))"));
+    EXPECT_THAT(calls, Not(Contains("stopAuditingRoom()")));
     step();
     EXPECT_EQ(findMainLayer<BlindChessScene>() != nullptr, c.isBlind);
     EXPECT_EQ(findMainLayer<OnlineScene>() != nullptr, !c.isBlind);

@@ -3,6 +3,7 @@
 #include "popups/AudiencePopUp.h"
 #include "popups/OnlinePopUp.h"
 #include "popups/OtherProfilePopUp.h"
+#include "scenes/lobby/FollowingEvents.h"
 #include "scenes/match/TableEvents.h"
 #include "tests/scenes/watch/SpectatorTest.h"
 #include "tests/support/NodeSearch.h"
@@ -210,6 +211,31 @@ TEST_F(WatchedPlayers, AReceivedChallengeIsAnsweredFromItsCard) {
   screen->onPopUpClose(POPUP_TYPE_PROFILE, BUTTON_CHALLENGE_REJECT);
   EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("reject_challenge"))",
                                          R"(rejectChallenge("uid-ann"))"));
+}
+
+TEST_F(WatchedPlayers, TheHostsProfileFillsTheChallengeCardWithTheNumbersOfItsGame) {
+  const struct {
+    int gameType;
+    std::vector<std::string> shown;
+    const char* notShown;
+  } cases[] = {{0, {"Ann", "Elo: 1111", ": 5", ": 6"}, "Elo: 2222"},
+               {1, {"Ann", "Elo: 2222", ": 7", ": 8"}, "Elo: 1111"},
+               {2, {}, "Ann"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gameType);
+    WatchScene* screen = seatedRoom();
+    SpectatorEvents::onChallengeReceived("uid-ann", c.gameType);
+    auto* card = screen->childNamed<OtherProfilePopUp>(OtherProfilePopUp::kNodeName);
+    ASSERT_NE(card, nullptr);
+    FollowingEvents::syncFullUserInfo("uid-ann", "Ann", "http://photo", 1111, 5, 6, 2222, 7, 8,
+                                      false);
+    const auto texts = textsIn(*card);
+    EXPECT_THAT(texts, testing::IsSupersetOf(c.shown));
+    EXPECT_THAT(texts, Not(Contains(c.notShown)));
+    if (c.shown.empty()) {
+      EXPECT_THAT(texts, Not(Contains(testing::StartsWith("Elo:"))));
+    }
+  }
 }
 
 TEST_F(WatchedPlayers, AProfileForAClosedChallengeCardIsDropped) {
