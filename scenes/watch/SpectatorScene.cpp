@@ -732,11 +732,15 @@ void SpectatorScene::onPopUpClose(POPUP_TYPE, POPUP_BUTTON_TYPE button) {
       playAfterLeave();
       break;
     case BUTTON_CHALLENGE_ACCEPT:
+      // The table stores its games under the user model's game mode, still that of the area the
+      // user watched from; a game stored under it could never be replayed.
       if (UserModel::getInstance()->getChallengGameType() != 0) {
         plugin().logFireBaseEvent("blindchess_accept_challenge");
+        UserModel::getInstance()->setGameMode(MODE_BLIND_CHESS);
         engine::scenes().replace(BlindChessScene::createScene("", false, true, false));
       } else {
         plugin().logFireBaseEvent("chess_accept_challenge");
+        UserModel::getInstance()->setGameMode(MODE_CHESS);
         engine::scenes().replace(OnlineScene::createScene("", false, true, false));
       }
       break;

@@ -1,10 +1,15 @@
 #include "board/BlindBoard.h"
 
 #include <array>
+#include <iterator>
+#include <sstream>
 #include <variant>
 
 #include "core/UserDataController.h"
+#include "core/UserModel.h"
+#include "scenes/watch/BlindHistoryWatchScene.h"
 #include "tests/support/BoardTest.h"
+#include "tests/support/StoredGameReplay.h"
 #include "tools/perft/PublishedCounts.h"
 
 namespace {
@@ -216,6 +221,8 @@ std::vector<std::array<int, 4>> sentMoves(RecordingHost& host) {
 }
 
 TEST_F(MirroredDisplay, WholeGamePlaysOnBothDevicesAndIsStoredWithItsLayouts) {
+  // As the lobby leaves it for a face-down table; the stored games carry it.
+  UserModel::getInstance()->setGameMode(MODE_BLIND_CHESS);
   // The first mover's device, beside the second mover's.
   auto first = BlindBoard::createWithSkin(1);
   first->addAllPlayerHands();
@@ -280,6 +287,27 @@ TEST_F(MirroredDisplay, WholeGamePlaysOnBothDevicesAndIsStoredWithItsLayouts) {
   ASSERT_EQ(stored.size(), 2u);
   EXPECT_THAT(stored[0], HasSubstr(",1,second,030406058384,602065641125646,625445201106666"));
   EXPECT_THAT(stored[1], HasSubstr(",0,first,060503048685,602065641125646,625445201106666"));
+
+  // Each player's stored game replays from the history list to the first mover's last position,
+  // seen from that player's side; the newest, the second mover's, is the list's first row.
+  const std::string atTheEnd = StoredGameReplay::identities(*first);
+  std::istringstream squares(atTheEnd);
+  std::vector<std::string> turned{std::istream_iterator<std::string>(squares), {}};
+  std::string halfTurned;
+  for (auto square = turned.rbegin(); square != turned.rend(); ++square)
+    halfTurned += *square + " ";
+  const struct {
+    const char* label;
+    int row;
+    std::string shown;
+  } players[] = {{"first mover", 1, atTheEnd}, {"second mover", 0, halfTurned}};
+  for (const auto& player : players) {
+    SCOPED_TRACE(player.label);
+    BlindHistoryWatchScene* replay = StoredGameReplay::replayFaceDownGame(player.row);
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(StoredGameReplay::identities(*replay->getBoard()), player.shown);
+    EXPECT_EQ(replay->getMoveIdx(), 3);
+  }
 }
 
 }  // namespace

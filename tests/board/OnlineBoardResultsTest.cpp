@@ -5,7 +5,10 @@
 #include <sstream>
 
 #include "core/UserDataController.h"
+#include "scenes/watch/HistoryWatchScene.h"
 #include "tests/support/BoardTest.h"
+#include "tests/support/StoredGameReplay.h"
+#include "tools/perft/Fen.h"
 
 namespace {
 
@@ -165,6 +168,13 @@ TEST_F(GameResults, WholeGameToAMatePlaysThroughTheBoardAndIsStored) {
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_THAT(stored[0], HasSubstr(",Opponent,1242"));
   EXPECT_THAT(stored[0], testing::EndsWith("5547"));
+
+  // The stored game replays from the history list to the mate on the board.
+  const std::string mate = toFen(*board_, true);
+  HistoryWatchScene* replay = StoredGameReplay::replayGame(0);
+  ASSERT_NE(replay, nullptr);
+  EXPECT_EQ(toFen(*replay->getBoard(), true), mate);
+  EXPECT_EQ(replay->getMoveIdx(), 109);
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 #include <vector>
 
 #include "bridge/DigitMoveCode.h"
+#include "core/UserDataController.h"
 #include "popups/GameFinishPopUp.h"
 #include "popups/OnlinePopUp.h"
 #include "scenes/lobby/MenuScene.h"
 #include "scenes/match/OnlineScene.h"
+#include "scenes/watch/BlindHistoryWatchScene.h"
 #include "tests/scenes/match/BlindTableTest.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/PopUpButtons.h"
+#include "tests/support/StoredGameReplay.h"
 
 namespace {
 
@@ -225,6 +228,14 @@ TEST_F(BlindTable, AWholeGameAsTheFirstMover) {
   ASSERT_EQ(marks().size(), 1u);
   EXPECT_EQ(marks().front()->opacity(), 153);
   EXPECT_FALSE(dynamic_cast<const engine::Button*>(marks().front()));
+
+  // The stored game replays from the history list to the board's last position.
+  ASSERT_EQ(UserDataController::getInstance()->getBlindGameHistory().size(), 1u);
+  const std::string atTheEnd = StoredGameReplay::identities(board());
+  BlindHistoryWatchScene* replay = StoredGameReplay::replayFaceDownGame(0);
+  ASSERT_NE(replay, nullptr);
+  EXPECT_EQ(StoredGameReplay::identities(*replay->getBoard()), atTheEnd);
+  EXPECT_EQ(replay->getMoveIdx(), 2);
 }
 
 TEST_F(BlindTable, TheSecondMoverSeesAndPlaysOnTheMirroredDisplayBoard) {

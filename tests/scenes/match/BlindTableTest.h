@@ -21,6 +21,8 @@ class BlindTableTest : public EngineTest {
     UserModel* model = UserModel::getInstance();
     model->setCoin(5);
     model->setIsFirstOpen(false);
+    // As the lobby leaves it for a face-down table; the table's stored games carry it.
+    model->setGameMode(MODE_BLIND_CHESS);
   }
 
   BlindChessScene* openTable(const std::string& target = "", bool isPrivate = false,

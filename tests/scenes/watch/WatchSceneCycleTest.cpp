@@ -230,8 +230,11 @@ TEST_F(WatchedMatch, AnAcceptedChallengeOpensTheTableOfItsVariant) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.event);
     WatchScene* screen = watchFromMoveOne();
+    UserModel::getInstance()->setGameMode(MODE_WATCH);
     UserModel::getInstance()->setChallengGameType(c.gameType);
     screen->onPopUpClose(POPUP_TYPE_PROFILE, BUTTON_CHALLENGE_ACCEPT);
+    EXPECT_EQ(UserModel::getInstance()->getGameMode(), c.isBlind ? MODE_BLIND_CHESS : MODE_CHESS)
+        << "the table's games are stored under its variant";
     const auto calls = host().take();
     EXPECT_THAT(calls, Contains(R"(logEventWithFirebase(")" + std::string(c.event) + R"("))"));
     EXPECT_THAT(calls, Not(Contains("stopAuditingRoom()")));
