@@ -953,8 +953,9 @@ void SpectatorScene::onChallengeReceived(const std::string& uid, int gameType) {
 OtherProfilePopUp* SpectatorScene::newestOpenChallengeCard() const {
   if (challengeCards_.empty()) return nullptr;
   OtherProfilePopUp* newest = challengeCards_.back().get();
-  // A card that closed itself has left the screen; the open card of that name must be this one.
-  return childNamed(OtherProfilePopUp::kNodeName) == newest ? newest : nullptr;
+  // A card that closed itself has left the screen. Other cards of its name (a player's, an
+  // earlier challenge's) may be open beside it, so the first child of that name need not be it.
+  return newest->parent() == static_cast<const engine::Node*>(this) ? newest : nullptr;
 }
 
 void SpectatorScene::syncFullUserInfo(const std::string& uid, const std::string& name,

@@ -10,6 +10,8 @@
 #include "tests/scenes/watch/SpectatorTest.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/PopUpButtons.h"
+#include "tools/perft/Fen.h"
+#include "tools/replay/GameReplay.h"
 
 namespace {
 
@@ -64,6 +66,42 @@ TEST_F(WatchedMatch, AResultIsNamedByColourAndTheNextMatchStartsWhenBothPlayersP
   SpectatorEvents::onAuditUserStart(1);
   SpectatorEvents::onAuditUserStart(0);
   EXPECT_EQ(resultShown(*screen), "Draw!");
+}
+
+TEST_F(WatchedMatch, AWholeMatchIsFollowedFromItsFirstMoveToItsResultAndIntoTheNext) {
+  // Where the players' boards stand after the opening, and after the next match's first move.
+  show(engine::Scene::create());
+  const std::string afterTheOpening =
+      GameReplay::play(GameReplay::Moves(std::begin(kOpening), std::end(kOpening))).fen;
+  const std::string afterOneMove = GameReplay::play({kOpening[0]}).fen;
+
+  WatchScene* screen = watch();
+  seatPlayers();
+  SpectatorEvents::syncAuditMoveIdx(0);
+  for (int index = 1; index <= 12; ++index) {
+    SCOPED_TRACE(index);
+    send(kOpening[index - 1], index);
+    ASSERT_TRUE(runUntil(
+        "the move shown", [&] { return screen->getNewMoveIdx() == index + 1; },
+        2 * kFramesForAMove));
+    EXPECT_EQ(screen->getIsLeftThinking(), index % 2 == 0) << "the left player plays red";
+  }
+  EXPECT_EQ(toFen(*screen->getBoard(), true), afterTheOpening);
+  result_ = 1;
+  EXPECT_EQ(resultShown(*screen), "Red Wins!");
+
+  SpectatorEvents::onAuditUserStart(1);
+  SpectatorEvents::onAuditUserStart(0);
+  EXPECT_EQ(position(), WatchTest::kStartPosition);
+  EXPECT_FALSE(screen->getIsLeftThinking()) << "the right player plays red now";
+  send(kOpening[0], 1);
+  ASSERT_TRUE(runUntil(
+      "the next match's first move", [&] { return screen->getNewMoveIdx() == 2; },
+      2 * kFramesForAMove));
+  EXPECT_TRUE(screen->getIsLeftThinking());
+  EXPECT_EQ(toFen(*screen->getBoard(), false), afterOneMove);
+  result_ = 1;
+  EXPECT_EQ(resultShown(*screen), "Green Wins!");
 }
 
 TEST_F(WatchedMatch, StartPressesDuringAMatchAreIgnored) {

@@ -238,6 +238,32 @@ TEST_F(WatchedPlayers, TheHostsProfileFillsTheChallengeCardWithTheNumbersOfItsGa
   }
 }
 
+TEST_F(WatchedPlayers, TheNewestChallengeCardGetsItsProfileWhateverOtherCardIsOpenBeside) {
+  const struct {
+    const char* label;
+    bool playersCard;
+  } cases[] = {{"a player's card", true}, {"an earlier challenge's card", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WatchScene* screen = seatedRoom();
+    if (c.playersCard) {
+      tap(*findButton(*screen, "human_icon.png"));
+    } else {
+      SpectatorEvents::onChallengeReceived("uid-bob", 0);
+    }
+    ASSERT_NE(screen->childNamed(OtherProfilePopUp::kNodeName), nullptr);
+    SpectatorEvents::onChallengeReceived("uid-ann", 0);
+    OtherProfilePopUp* newest = nullptr;
+    for (const auto& child : screen->children()) {
+      auto* card = dynamic_cast<OtherProfilePopUp*>(child.get());
+      if (card && card->getOtherUid() == "uid-ann") newest = card;
+    }
+    ASSERT_NE(newest, nullptr);
+    FollowingEvents::syncFullUserInfo("uid-ann", "Ann", "", 1111, 5, 6, 2222, 7, 8, false);
+    EXPECT_THAT(textsIn(*newest), testing::IsSupersetOf({"Ann", "Elo: 1111"}));
+  }
+}
+
 TEST_F(WatchedPlayers, AProfileForAClosedChallengeCardIsDropped) {
   WatchScene* screen = seatedRoom();
   screen->syncFullUserInfo("uid-ann", "Ann", "", 1, 2, 3, 4, 5, 6);  // no card at all
