@@ -121,6 +121,8 @@ HOST_ENTRY_POINT(void, onChallengeRoomIdReceived)
   TABLE_EVENT(onChallengeRoomIdReceived, (jstring2string(env, roomId), gameType));
 }
 
+HOST_ENTRY_POINT(void, openGameScene)(JNIEnv*, jclass) { TABLE_EVENT(openGameScene, ()); }
+
 HOST_ENTRY_POINT(void, openMenuScene)(JNIEnv*, jclass) { TABLE_EVENT(openMenuScene, ()); }
 
 HOST_ENTRY_POINT(void, readyToExit)(JNIEnv*, jclass) { TABLE_EVENT(readyToExit, ()); }

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "scenes/lobby/MenuScene.h"
 #include "scenes/lobby/PrivateRoomScene.h"
+#include "scenes/lobby/ThemeLoadingScene.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/OnlineScene.h"
 #include "scenes/watch/SpectatorScene.h"
@@ -265,6 +266,13 @@ void TableEvents::onChallengeRoomIdReceived(const std::string& roomId, int gameT
     model->setGameMode(MODE_CHESS);
     engine::scenes().replace(OnlineScene::createScene(roomId, false, false, true));
   }
+}
+
+void TableEvents::openGameScene() {
+  // Before the first scene there is nothing to replace; a normal table is the game already.
+  if (!engine::scenes().running() || onlineTable()) return;
+  UserModel::getInstance()->setOnlinePlaying(true);
+  engine::scenes().replace(ThemeLoadingScene::createScene(""));
 }
 
 void TableEvents::openMenuScene() { engine::scenes().replace(MenuScene::createScene()); }

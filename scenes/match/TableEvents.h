@@ -60,6 +60,8 @@ class TableEvents {
   static void updateUserAccount(const std::string& uid, const std::string& name,
                                 const std::string& photoUrl, int wins, int losses, int elo);
   static void onChallengeRoomIdReceived(const std::string& roomId, int gameType);
+  // Opens the online area through the theme loading screen, unless a normal table already runs.
+  static void openGameScene();
   static void openMenuScene();
   static void readyToExit();
 };

@@ -231,6 +231,7 @@ std::vector<EntryPointCall> entryPointCalls() {
        [](V& v) { TableEvents::syncUserCountry(v.uid(), v.chance(300) ? "VN" : v.text()); }},
       {"onChallengeRoomIdReceived",
        [](V& v) { TableEvents::onChallengeRoomIdReceived(v.text(), v.number()); }},
+      {"openGameScene", [](V&) { TableEvents::openGameScene(); }},
       {"openMenuScene", [](V&) { TableEvents::openMenuScene(); }},
       {"onBlindPosReceived",
        [](V& v) {

@@ -1,3 +1,4 @@
+#include "scenes/lobby/ThemeLoadingScene.h"
 #include "scenes/match/BlindChessScene.h"
 #include "tests/scenes/match/TableTest.h"
 #include "tests/support/NodeSearch.h"
@@ -190,6 +191,45 @@ TEST_F(TableScreen, TheNormalGamesMoveEventsReachOnlyTheNormalTable) {
   step();
   EXPECT_TRUE(findMainLayer<BlindChessScene>());
   EXPECT_EQ(UserModel::getInstance()->getGameMode(), MODE_BLIND_CHESS);
+}
+
+TEST_F(TableScreen, TheHostOpensTheGameThroughTheThemeLoadingUnlessANormalTableRuns) {
+  UserModel* model = UserModel::getInstance();
+  TableEvents::openGameScene();
+  step();
+  EXPECT_FALSE(engine::scenes().running()) << "nothing runs yet, so nothing is replaced";
+
+  const struct {
+    const char* label;
+    engine::Scene* (*open)();
+    bool opens;
+  } cases[] = {
+      {"menu", [] { return MenuScene::createScene(); }, true},
+      {"face-down table", [] { return BlindChessScene::createScene("", false, false, false); },
+       true},
+      {"screen without a main layer", [] { return engine::Scene::create(); }, true},
+      {"normal table", [] { return OnlineScene::createScene("", false, false, false); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    model->setOnlinePlaying(false);
+    engine::Scene* before = c.open();
+    show(before);
+    TableEvents::openGameScene();
+    step();
+    EXPECT_EQ(model->getOnlinePlaying(), c.opens);
+    ThemeLoadingScene* loading = findMainLayer<ThemeLoadingScene>();
+    ASSERT_EQ(loading != nullptr, c.opens);
+    if (loading) {
+      EXPECT_EQ(loading->getTargetRoom(), "");
+    } else {
+      EXPECT_EQ(engine::scenes().running(), before);
+    }
+  }
+  // The menu replaces whatever runs.
+  TableEvents::openMenuScene();
+  step();
+  EXPECT_TRUE(menuRuns());
 }
 
 TEST_F(TableScreen, TheAccountUpdateRenamesTheUserAtTheTable) {

@@ -90,6 +90,8 @@ public final class HostActivity {
 
   static native void syncDailyCoinValue(int coins, int roses);
 
+  static native void openGameScene();
+
   static native void syncDragDrop();
 
   static native void syncCallback(int value);
