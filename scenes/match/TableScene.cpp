@@ -271,7 +271,6 @@ void TableScene::onCoinRewarded(int amount) {
   setIsShowingVideo(false);
   showCoinChange("+" + cuti::doubleToString(amount), 2.5f);
   playEffect("ruby_sound.mp3");
-  rewardedCoin_ = 0;
   refreshMyCard(CardNews::VideoClosed);
 }
 
@@ -441,7 +440,12 @@ void TableScene::onAppEnterBackground() {
 void TableScene::onAppEnterForeground() {
   pluginHelper_->checkGhostRoom();
   scheduleDeferredNameLabelRebuild();
-  if (rewardedCoin_ > 0) onCoinRewarded(rewardedCoin_);
+  // The pending video reward is taken here alone: coins of another kind (the day's) credited
+  // meanwhile must not wipe it.
+  const int pending = rewardedCoin_;
+  if (pending <= 0) return;
+  rewardedCoin_ = 0;
+  onCoinRewarded(pending);
 }
 
 // The screen

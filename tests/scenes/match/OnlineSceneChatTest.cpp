@@ -1,3 +1,5 @@
+#include "scenes/RewardedVideoEvents.h"
+#include "scenes/lobby/MenuEvents.h"
 #include "tests/scenes/match/TableTest.h"
 #include "tests/support/NodeSearch.h"
 
@@ -104,6 +106,19 @@ TEST_F(TableChat, ForegroundCreditsAWatchedVideosCoins) {
   ASSERT_TRUE(label);
   EXPECT_EQ(label->text(), "+3");
   EXPECT_THAT(host().take(), ElementsAre("checkGhostRoom()"));
+}
+
+TEST_F(TableChat, TheDaysCoinsLeaveAPendingVideoRewardForTheForeground) {
+  UserModel* model = UserModel::getInstance();
+  const int before = model->getCoin();
+  RewardedVideoEvents::onAdmobRewarded(3);
+  MenuEvents::syncDailyCoinValue(4, 0);
+  EXPECT_EQ(model->getCoin(), before + 4);
+  EXPECT_EQ(table_->getRewardedCoin(), 3);
+  table_->onAppEnterForeground();
+  EXPECT_EQ(model->getCoin(), before + 7);
+  table_->onAppEnterForeground();
+  EXPECT_EQ(model->getCoin(), before + 7) << "the reward is credited once";
 }
 
 }  // namespace
