@@ -100,6 +100,7 @@ class BlindChessScene : public LiveTable<BlindBoard> {
   int popUpZOrder() const override { return 9999; }
   float boardCoverHeight() const override;
   void onSmallButtonAdded(engine::Button& button, bool isHome) override;
+  bool clearsPresenceAtStart() const override { return false; }
   void onMenuOpened(OnlinePopUp& menu) override;
   void attachCard(engine::Node& card, const char* name, bool isAutoShow) override;
   void onCardClosed() override;
@@ -108,6 +109,7 @@ class BlindChessScene : public LiveTable<BlindBoard> {
   const char* const* rebuildTimerKeys() const override { return kBlindRebuildTimers; }
   void liftChat(engine::Node& node, float globalZ) override { node.setGlobalZOrder(globalZ); }
   float opponentEmojiRaise() const override;
+  bool wrapsMyCountryNameOnTablets() const override { return true; }
 
  private:
   // The display board of the second mover, in the logic board's place.

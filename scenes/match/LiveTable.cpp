@@ -556,7 +556,7 @@ void LiveTable<Board>::startOnlineGame() {
   showTotalLabels();
   isGameStarted_ = true;
   startUpdates();
-  if (presenceDot_) presenceDot_->clear();
+  if (presenceDot_ && clearsPresenceAtStart()) presenceDot_->clear();
 }
 
 template <class Board>

@@ -162,6 +162,9 @@ class LiveTable : public TableScene {
   virtual float boardCoverHeight() const;
   // The play-again and home buttons of a finished game's final position, once made.
   virtual void onSmallButtonAdded(engine::Button&, bool) {}
+  // The normal table wipes the opponent's presence dot when the game starts; the face-down one
+  // leaves it to the opponent's start report.
+  virtual bool clearsPresenceAtStart() const { return true; }
 
   const char* hideNameEvent() const override { return eventNames().hideName; }
   const char* showNameEvent() const override { return eventNames().showName; }

@@ -47,9 +47,11 @@ std::string lowerAscii(std::string text) {
   return text;
 }
 
-// A country flag from the country sheet, with its tap area that shows the country's name.
+// A country flag from the country sheet, with its tap area that shows the country's name. The name
+// wraps at a fixed width on a phone, and on a tablet too when `alwaysWraps`.
 engine::Button* attachCountryFlag(engine::Node& parent, const std::string& code,
-                                  const std::string& countryName, const char* event) {
+                                  const std::string& countryName, const char* event,
+                                  bool alwaysWraps) {
   const engine::SpriteFrame* frame = engine::spriteFrames().find(lowerAscii(code) + ".png");
   engine::Button::Pictures pictures;
   if (frame) pictures = {*frame, *frame, *frame};
@@ -67,25 +69,26 @@ engine::Button* attachCountryFlag(engine::Node& parent, const std::string& code,
   area->setAnchor({0.5f, 0.5f});
   area->setPosition(centerOfContent(*flag));
   flag->attach(area);
-  area->setHandler([flag, countryName, event](engine::Button::Phase phase, const engine::Touch&) {
-    if (phase != engine::Button::Phase::Ended) return;
-    if (engine::Node* shown = flag->childTagged(TableScene::kCountryNameTag)) {
-      shown->play(actions::sequence({actions::fadeIn(0), actions::fadeOut(2.5f)}));
-      return;
-    }
-    engine::Label* label = engine::Label::create(countryName, kPlainFont, 50);
-    label->setAnchor({0.5f, 1});
-    label->setPosition({0.5f * flag->size().width, -20});
-    label->setTextColor(kBrown);
-    label->setBold(true);
-    flag->attachTagged(label, TableScene::kCountryNameTag);
-    label->play(actions::fadeOut(2.5f));
-    if (!UserModel::getInstance()->getIsTablet()) {
-      label->wrapAt(0.3f * engine::director().visibleSize().width);
-      label->align(engine::Label::Horizontal::Center);
-    }
-    PluginHelper::getInstance()->logWatchEvent(event, countryName);
-  });
+  area->setHandler(
+      [flag, countryName, event, alwaysWraps](engine::Button::Phase phase, const engine::Touch&) {
+        if (phase != engine::Button::Phase::Ended) return;
+        if (engine::Node* shown = flag->childTagged(TableScene::kCountryNameTag)) {
+          shown->play(actions::sequence({actions::fadeIn(0), actions::fadeOut(2.5f)}));
+          return;
+        }
+        engine::Label* label = engine::Label::create(countryName, kPlainFont, 50);
+        label->setAnchor({0.5f, 1});
+        label->setPosition({0.5f * flag->size().width, -20});
+        label->setTextColor(kBrown);
+        label->setBold(true);
+        flag->attachTagged(label, TableScene::kCountryNameTag);
+        label->play(actions::fadeOut(2.5f));
+        if (alwaysWraps || !UserModel::getInstance()->getIsTablet()) {
+          label->wrapAt(0.3f * engine::director().visibleSize().width);
+          label->align(engine::Label::Horizontal::Center);
+        }
+        PluginHelper::getInstance()->logWatchEvent(event, countryName);
+      });
   return flag;
 }
 
@@ -164,7 +167,7 @@ void TableScene::updateUserCountry(const std::string& uid, const std::string& co
   if (removedOne) pluginHelper_->logFireBaseEvent("old_flag_removed");
   engine::Button* flag =
       attachCountryFlag(*otherInfoFrame_, countryCode, userModel_->getCountryName(countryCode),
-                        "show_other_countryname");
+                        "show_other_countryname", false);
   flag->setName(kOpponentFlag);
   flag->setAnchor({1, 1});
   flag->setPosition({otherInfoFrame_->size().width, -30});
@@ -648,7 +651,7 @@ void TableScene::addCountryFlag() {
     return;
   }
   engine::Button* flag = attachCountryFlag(*myInfoFrame_, code, userModel_->getCountryName(code),
-                                           "show_my_countryname");
+                                           "show_my_countryname", wrapsMyCountryNameOnTablets());
   flag->setAnchor({0, 1});
   flag->setPosition({0, -30});
   flag->setScale(1.1f);

@@ -302,6 +302,8 @@ class TableScene : public engine::ColorLayer,
   virtual void liftChat(engine::Node&, float) {}
   // How far the opponent's emoji rises above its place on the opponent's panel.
   virtual float opponentEmojiRaise() const { return 0; }
+  // The own country's name wraps at a fixed width on tablets too, not only on phones.
+  virtual bool wrapsMyCountryNameOnTablets() const { return false; }
 
   // Members with accessors, in their order
   int boardIdx_ = 1;

@@ -3,8 +3,11 @@
 
 #include "bridge/DigitMoveCode.h"
 #include "core/UserDataController.h"
+#include "core/cuti.h"
 #include "popups/GameFinishPopUp.h"
 #include "popups/OnlinePopUp.h"
+#include "scenes/RewardedVideoEvents.h"
+#include "scenes/lobby/MenuEvents.h"
 #include "scenes/lobby/MenuScene.h"
 #include "scenes/match/OnlineScene.h"
 #include "scenes/watch/BlindHistoryWatchScene.h"
@@ -155,6 +158,99 @@ TEST_F(BlindTable, TheRoomsCreatorMovesFirstAndALateRoomReadyChangesNothing) {
   EXPECT_FALSE(table_->childNamed(TableScene::kOpponentProfile));
   EXPECT_EQ(board().getMyColor(), RED);
   EXPECT_THAT(host().take(), testing::IsEmpty());
+}
+
+TEST_F(BlindTable, ThePresenceDotOutlivesTheStartOnlyOnTheFaceDownTable) {
+  const struct {
+    const char* label;
+    engine::Scene* (*createScene)(const std::string&, bool, bool, bool);
+    bool isClearedAtStart;
+  } cases[] = {{"normal table", OnlineScene::createScene, true},
+               {"face-down table", BlindChessScene::createScene, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto* table = show<TableScene>(c.createScene("", false, false, false));
+    // The first mover takes the opponent as present at once; the host reports both starts in one.
+    TableEvents::onRoomReady({true, "Ann", "Bob", "u2", "", 3, 4, 1400, false, 0});
+    ASSERT_TRUE(table->getPresenceDot());
+    ASSERT_FALSE(table->getPresenceDot()->dots().empty());
+    TableEvents::onUserStart(true, true, true);
+    EXPECT_EQ(table->getPresenceDot()->dots().empty(), c.isClearedAtStart);
+    step(95);
+    // The opponent's leave clears it on both tables.
+    TableEvents::onOpponentLeaveRoom();
+    EXPECT_TRUE(table->getPresenceDot()->dots().empty());
+  }
+}
+
+TEST_F(BlindTable, TheOwnCountryNameWrapsOnATabletOnlyOnTheFaceDownTable) {
+  // The country's name as a tap on a flag's area shows it; its alignment tells whether it wraps.
+  const auto tappedName = [this](const engine::Node& frame) -> const engine::Label* {
+    for (const auto& child : frame.children()) {
+      auto* flag = dynamic_cast<engine::Button*>(child.get());
+      const auto* area = flag ? findFirst<engine::Button>(*flag) : nullptr;
+      if (!area) continue;
+      tap(*area);
+      return flag->childTagged<engine::Label>(TableScene::kCountryNameTag);
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(engine::spriteFrames().addSheet("country.plist"));
+  const struct {
+    const char* label;
+    engine::Scene* (*createScene)(const std::string&, bool, bool, bool);
+    bool isTablet;
+    bool ownWraps;
+  } cases[] = {{"normal table on a phone", OnlineScene::createScene, false, true},
+               {"normal table on a tablet", OnlineScene::createScene, true, false},
+               {"face-down table on a phone", BlindChessScene::createScene, false, true},
+               {"face-down table on a tablet", BlindChessScene::createScene, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    UserModel::getInstance()->setIsTablet(c.isTablet);
+    UserModel::getInstance()->setCountryCode("VN");
+    auto* table = show<TableScene>(c.createScene("", false, false, false));
+    const engine::Label* mine = tappedName(*table->getMyInfoFrame());
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->horizontalAlignment() == engine::Label::Horizontal::Center, c.ownWraps);
+
+    // The opponent's name wraps on phones only, on both tables.
+    TableEvents::onRoomReady({true, "Ann", "Bob", "u2", "", 3, 4, 1400, true, 0});
+    TableEvents::syncUserCountry("u2", "VN");
+    const engine::Label* theirs = tappedName(*table->getOtherInfoFrame());
+    ASSERT_TRUE(theirs);
+    EXPECT_EQ(theirs->horizontalAlignment() == engine::Label::Horizontal::Center, !c.isTablet);
+  }
+}
+
+TEST_F(BlindTable, TheScoreAndVideoEventsReachBothTables) {
+  UserModel* model = UserModel::getInstance();
+  for (const auto createScene : {OnlineScene::createScene, BlindChessScene::createScene}) {
+    auto* table = show<TableScene>(createScene("", false, false, false));
+    SCOPED_TRACE(dynamic_cast<OnlineScene*>(table) ? "normal table" : "face-down table");
+    TableEvents::updateScore(1.5f, 10.5f);
+    EXPECT_EQ(table->getMyScoreLabel()->text(), "1.5");
+    EXPECT_EQ(table->getOtherScoreLabel()->text(), "10.5");
+    EXPECT_FLOAT_EQ(table->getOtherScoreLabel()->scale().x, 0.7f);
+
+    // The own card follows the video's state and the coins.
+    tap(*table->getMyAvatarButton());
+    ASSERT_TRUE(table->childNamed(TableScene::kMyProfile));
+    const engine::Button* video =
+        findButton(*table->childNamed(TableScene::kMyProfile), "input_bar.png");
+    ASSERT_TRUE(video);
+    MenuEvents::onVideoReady(4);
+    EXPECT_EQ(model->getVideoRewardAmount(), 4);
+    EXPECT_TRUE(video->isTouchable());
+    RewardedVideoEvents::onAdmobRewarded(4);
+    EXPECT_EQ(table->getRewardedCoin(), 4);
+    const int before = model->getCoin();
+    MenuEvents::syncDailyCoinValue(2, 0);
+    EXPECT_EQ(model->getCoin(), before + 2);
+    EXPECT_FALSE(video->isTouchable());
+    EXPECT_TRUE(
+        labelReading(*table->childNamed(TableScene::kMyProfile), cuti::doubleToString(before + 2)));
+  }
 }
 
 TEST_F(BlindTable, SearchesAfterALeaveByTimeMode) {
