@@ -160,6 +160,46 @@ TEST_F(TableGame, TheUserLosesOnTimeAndTheOpponentsTimeOutAsksTheHost) {
               ElementsAre(R"(logEventWithFirebase("no_move_chess_timeout"))", "gameFinish(1, 0)"));
 }
 
+TEST_F(TableGame, AMoveTheHostFindsAfterTheOpponentsTimeOutIsPlayedAndTheClocksRunAgain) {
+  // The opponent's e9d9, as it travels: its rows are reflected.
+  const struct {
+    const char* label;
+    int moveMode;
+    const char* question;
+    void (*answer)();
+  } cases[] = {
+      {"five ints", MOVE_MODE_FULL, "checkMoveExist(2)",
+       [] { TableEvents::onMoveExist(4, 0, 3, 0, 2); }},
+      {"packed", MOVE_MODE_SHORT, "checkShortMoveExist(2)",
+       [] {
+         TableEvents::onShortMoveExist(ShortMoveCode::encode({4, 0, 3, 0}, 7.5f), 2);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    startOn(kTwoMoveMate, c.moveMode);
+    tapMove("a7a8");
+    land();
+    TableEvents::onWriteMoveComplete();
+    table_->setOtherTotalTime(0.5f);
+    step(31);
+    ASSERT_THAT(host().take(), Contains(c.question));
+    const float waiting = table_->getOtherTotalTime();
+    step(10);
+    EXPECT_EQ(table_->getOtherTotalTime(), waiting) << "the clocks wait for the answer";
+
+    c.answer();
+    EXPECT_FALSE(table_->getThinkingSpinner()->isVisible());
+    land();
+    EXPECT_TRUE(board().getPieceAdGrid(3, 9));
+    EXPECT_TRUE(table_->getIsLeftThinking());
+    const float left = table_->getLeftTime();
+    step(30);
+    EXPECT_LT(table_->getLeftTime(), left);
+    EXPECT_FALSE(table_->getIsGameFinished());
+  }
+}
+
 TEST_F(TableGame, TheAlarmSoundsOnceATurnAndIsStoppedByTheAcknowledgement) {
   const auto stops = [] {
     int stopped = 0;
