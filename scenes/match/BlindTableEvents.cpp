@@ -1,12 +1,14 @@
 #include "scenes/match/BlindTableEvents.h"
 
 #include "bridge/DigitMoveCode.h"
+#include "bridge/PluginHelper.h"
 #include "bridge/RevealedPiece.h"
 #include "core/MainLayer.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/platform/Log.h"
 #include "scenes/match/BlindChessScene.h"
+#include "scenes/watch/BlindWatchScene.h"
 
 namespace {
 
@@ -37,6 +39,13 @@ void BlindTableEvents::onBlindMoveReceived(int code, int index, bool isSync) {
   const DigitMoveCode move = DigitMoveCode::decode(code);
   if (BlindChessScene* table = blindTable()) {
     applyMove(*table, "onBlindMoveReceived", move, index, isSync);
+  } else if (auto* spectator = findMainLayer<BlindWatchScene>()) {
+    if (!isSync && spectator->getNewMoveIdx() < index) {
+      PluginHelper::getInstance()->logFireBaseEvent("wrong_idx_blindwatchmove");
+    }
+    // A square off the board goes on too: the board drops it with a log line and reports it
+    // as handled, so the queue does not wait behind it.
+    spectator->onPlayerMove(move.fromCol, move.fromRow, move.toCol, move.toRow, index, isSync);
   }
 }
 
@@ -66,6 +75,8 @@ void BlindTableEvents::updatePlayerMaps(const std::string& first, const std::str
   if (BlindChessScene* table = blindTable()) {
     table->setIsMoveFirst(movesFirst != 0);
     table->updateMaps(first, second);
+  } else if (auto* spectator = findMainLayer<BlindWatchScene>()) {
+    spectator->updateMaps(first, second);
   }
 }
 

@@ -85,7 +85,11 @@ void SpectatorEvents::onAuditUserLeave(int side, int creatorFlag) {
 }
 
 void SpectatorEvents::onAuditUserChat(const std::string& text, int side) {
-  if (SpectatorScene* screen = runningSpectator()) screen->showChatMsg(text, side != 0);
+  if (auto* watch = findMainLayer<WatchScene>()) {
+    watch->showChatMsg(text, side != 0);
+  } else if (auto* blind = findMainLayer<BlindWatchScene>()) {
+    blind->userChat(text, side);
+  }
 }
 
 void SpectatorEvents::updateUserInfo(int side, int wins, int losses, int rating) {

@@ -46,7 +46,27 @@ const char* perMoveText(int timeMode) { return timeMode == TIME_20_MIN ? "2:0" :
 int timeMode() { return UserModel::getInstance()->getTimeMode(); }
 PluginHelper& plugin() { return *PluginHelper::getInstance(); }
 
+constexpr SpectatorScene::Variant kNormalGame{
+    "correct_watchmove",
+    "get_chess_viewers_watchscene",
+    "show_name_watchscene",
+    "hide_name_watchscene",
+    "play_chess_fromwatch",
+    MODE_CHESS,
+    "15",            // left score
+    "19",            // right score
+    "red_sign.png",  // right score badge
+    false,           // shows ratings only
+    false,           // swaps the chat switches
+    false,           // draws chat on top
+    true,            // rings for a challenge
+    false,           // has a tablet score row
+    kCoverZ,         // next-room cover z
+};
+
 }  // namespace
+
+const SpectatorScene::Variant& SpectatorScene::variant() const { return kNormalGame; }
 
 SpectatorScene::SpectatorScene() {
   setChatEnabled(true);
@@ -150,7 +170,7 @@ void SpectatorScene::addPlayerPanels(float top) {
   leftScoreBadge_->setPosition(
       {leftInfoFrame_->size().width, -0.1f * leftInfoFrame_->size().height});
   leftInfoFrame_->attach(leftScoreBadge_.get());
-  leftScoreLabel_ = engine::Label::create("15", kPlainFont, 60);
+  leftScoreLabel_ = engine::Label::create(variant().leftScoreText, kPlainFont, 60);
   leftScoreLabel_->setBold(true);
   leftScoreLabel_->setTextColor(engine::kBlack);
   leftScoreLabel_->setPosition(leftScoreBadge_->size().center());
@@ -177,11 +197,11 @@ void SpectatorScene::addPlayerPanels(float top) {
                                 redColorMark_->position().y});
   panelLayer_->attach(greenColorMark_.get());
 
-  rightScoreBadge_ = pictureOrBlank("red_sign.png");
+  rightScoreBadge_ = pictureOrBlank(variant().rightScoreBadge);
   rightScoreBadge_->setAnchor({0, 1});
   rightScoreBadge_->setPosition({0, -0.1f * rightInfoFrame_->size().height});
   rightInfoFrame_->attach(rightScoreBadge_.get());
-  rightScoreLabel_ = engine::Label::create("19", kPlainFont, 60);
+  rightScoreLabel_ = engine::Label::create(variant().rightScoreText, kPlainFont, 60);
   rightScoreLabel_->setBold(true);
   rightScoreLabel_->setTextColor(engine::kBlack);
   rightScoreLabel_->setPosition(rightScoreBadge_->size().center());
@@ -242,6 +262,11 @@ void SpectatorScene::addClocksAndAudience() {
   eyeButton_->setAnchor({0.5f, 1});
   eyeButton_->setPosition(
       {0.5f * visibleSize_.width, menuButton_->position().y - 1.25f * menuButton_->size().height});
+  const bool hasScoreRow = variant().hasTabletScoreRow && UserModel::getInstance()->getIsTablet();
+  if (hasScoreRow) {
+    eyeButton_->setPosition({leftInfoFrame_->position().x + 0.7f * leftInfoFrame_->size().width,
+                             eyeButton_->position().y});
+  }
   panelLayer_->attach(eyeButton_.get());
   auto* eyeArea = engine::Button::create("empty_btn.png");
   if (eyeArea->size().width > 0 && eyeArea->size().height > 0) {
@@ -263,6 +288,35 @@ void SpectatorScene::addClocksAndAudience() {
   audienceLabel_->setPosition({eyeButton_->position().x + 0.54f * eye.width,
                                eyeButton_->position().y - 0.45f * eye.height});
   panelLayer_->attach(audienceLabel_.get());
+  if (hasScoreRow) addTabletScoreRow();
+}
+
+void SpectatorScene::addTabletScoreRow() {
+  // The labels leave their badges, which stay hidden: the score reads left, dash, right.
+  auto* dash = engine::Label::create("-", kPlainFont, 75);
+  dash->setTextColor(kBrown);
+  dash->setAnchor({0.5f, 0.5f});
+  dash->setPosition(
+      {0.5f * visibleSize_.width, menuButton_->position().y - 1.25f * menuButton_->size().height});
+  panelLayer_->attach(dash);
+  const struct {
+    engine::Retained<engine::Label>& label;
+    const char* text;
+  } scores[] = {{leftScoreLabel_, variant().leftScoreText},
+                {rightScoreLabel_, variant().rightScoreText}};
+  for (const auto& score : scores) {
+    score.label->detach();
+    score.label = engine::Label::createInSystemFont(score.text, "Arial", 70);
+    score.label->setBold(true);
+    score.label->setTextColor(kBrown);
+    panelLayer_->attach(score.label.get());
+  }
+  leftScoreLabel_->setAnchor({1, 0.5f});
+  leftScoreLabel_->setPosition(
+      {dash->position().x - 0.8f * dash->size().width, dash->position().y});
+  rightScoreLabel_->setAnchor({0, 0.5f});
+  rightScoreLabel_->setPosition(
+      {visibleSize_.width - leftScoreLabel_->position().x, leftScoreLabel_->position().y});
 }
 
 void SpectatorScene::addLoadingSpinner(float scale) {
@@ -311,7 +365,9 @@ void SpectatorScene::displayUserInfo() {
                 {rightNameLabel_.get(), rightInfoLabel_.get(), rightUser_.get()}};
   for (const auto& panel : panels) {
     panel.name->setText(panel.user->getName());
-    if (panel.info->text().empty()) panel.info->setText(cuti::doubleToString(panel.user->getElo()));
+    if (variant().showsRatingsOnly || panel.info->text().empty()) {
+      panel.info->setText(cuti::doubleToString(panel.user->getElo()));
+    }
     // A long name starts at the box's left edge; the box cuts off the rest.
     if (panel.name->size().width > wNameFr_) {
       panel.name->setAnchor({0, 0.5f});
@@ -337,9 +393,10 @@ void SpectatorScene::addScore(float left, float right) {
     engine::Label* label;
   } sides[] = {{left, leftScoreBadge_.get(), leftScoreLabel_.get()},
                {right, rightScoreBadge_.get(), rightScoreLabel_.get()}};
+  const bool hasScoreRow = variant().hasTabletScoreRow && UserModel::getInstance()->getIsTablet();
   for (const auto& side : sides) {
     if (side.score <= -0.5f) continue;
-    side.badge->setVisible(true);
+    if (!hasScoreRow) side.badge->setVisible(true);
     const std::string text = cuti::doubleToString(side.score);
     side.label->setText(text);
     side.label->setScale(text.size() <= 2 ? 1.0f : text.size() == 3 ? 0.9f : 0.7f);
@@ -352,10 +409,10 @@ void SpectatorScene::onNameTapped(bool isLeft) {
   if (!label || name.empty()) return;
   if (label->text() == "***") {
     label->setText(name);
-    plugin().logFireBaseEvent("show_name_watchscene");
+    plugin().logFireBaseEvent(variant().showNameEvent);
   } else {
     label->setText("***");
-    plugin().logFireBaseEvent("hide_name_watchscene");
+    plugin().logFireBaseEvent(variant().hideNameEvent);
   }
 }
 
@@ -460,8 +517,8 @@ void SpectatorScene::update(float seconds) {
   const int waiting = queue_.waitingCount();
   if (const auto move = queue_.takeNext()) {
     if (waiting >= 2) {
-      plugin().logWatchEvent("correct_watchmove", cuti::doubleToString(move->index) + "_" +
-                                                      cuti::doubleToString(waiting));
+      plugin().logWatchEvent(variant().correctMoveEvent, cuti::doubleToString(move->index) + "_" +
+                                                             cuti::doubleToString(waiting));
     }
     handleLiteMove(move->fromCol, move->fromRow, move->toCol, move->toRow, move->index, false);
   }
@@ -518,6 +575,7 @@ void SpectatorScene::replayGame() {
                            OtherProfilePopUp::kNodeName, AudiencePopUp::kNodeName}) {
     detachAllNamed(name);
   }
+  onNewMatch();
   engine::Sprite* start = pictureOrBlank("start_fight.png");
   start->setPosition(visibleSize_.center());
   start->setOpacity(0);
@@ -536,7 +594,7 @@ void SpectatorScene::replayGame() {
   if (rightInfoLabel_->tag() != 0) showTime(*rightInfoLabel_, clocks_.getRightTotalTime());
   startUpdates();
 
-  if (isRedGreenSwap_) swapRedGreen();
+  if (isRedGreenSwap_) turnNewBoard();
   const engine::Point red = redColorMark_->position();
   const engine::Point green = greenColorMark_->position();
   redColorMark_->play(actions::moveTo(green, 1));
@@ -561,6 +619,7 @@ void SpectatorScene::onGameFinished(int result) {
   engine::audio().play("event7.mp3");
   stopUpdates();
   stopTimer("popMove");
+  onMatchOver();
 
   // The host counts the result from the left player's side, who plays green in odd matches.
   const int redResult = match % 2 != 0 ? -result : result;
@@ -647,7 +706,7 @@ void SpectatorScene::auditNext() {
   cover->setZoomsWhenPressed(true);
   cover->setSwallowsTouches(true);
   cover->setHandler([](engine::Button::Phase, const engine::Touch&) {});
-  attach(cover, kCoverZ);
+  attach(cover, variant().nextRoomCoverZ);
   attach(engine::ColorLayer::create({0, 0, 0, 63}));
   addLoadingSpinner(kSpinnerScale);
 }
@@ -754,8 +813,8 @@ void SpectatorScene::onPopUpClose(POPUP_TYPE, POPUP_BUTTON_TYPE button) {
 }
 
 void SpectatorScene::playAfterLeave() {
-  plugin().logFireBaseEvent("play_chess_fromwatch");
-  UserModel::getInstance()->setGameMode(MODE_CHESS);
+  plugin().logFireBaseEvent(variant().playAfterLeaveEvent);
+  UserModel::getInstance()->setGameMode(variant().playAfterLeaveMode);
   engine::scenes().replace(ThemeLoadingScene::createScene(watchIdx_));
 }
 
@@ -832,6 +891,7 @@ void SpectatorScene::placeChatLabel(const std::string& text, engine::Point ancho
     panelLayer_->detachAllNamed(kChatFrame);
   } else {
     chatLabel_ = engine::Label::create(text, kPlainFont, 70);
+    if (variant().drawsChatOnTop) chatLabel_->setGlobalZOrder(kOnTop);
     panelLayer_->attach(chatLabel_.get(), kOnTop);
   }
   if (UserModel::getInstance()->getIsTablet()) position.y += 25;
@@ -849,6 +909,7 @@ void SpectatorScene::showTimedChat(const std::string& text, engine::Point anchor
                      1.02f * label.height / bubble->size().height);
   }
   bubble->setPosition({bubbleCentreX, chatLabel_->position().y - label.height / 2});
+  if (variant().drawsChatOnTop) bubble->setGlobalZOrder(kOnTop - 1);
   panelLayer_->attachNamed(bubble, kChatFrame, kOnTop - 1);
   chatLabel_->play(actions::sequence({actions::wait(duration), actions::fadeOut(0.5f)}));
   bubble->play(
@@ -856,7 +917,9 @@ void SpectatorScene::showTimedChat(const std::string& text, engine::Point anchor
 }
 
 void SpectatorScene::showChatMsg(const std::string& text, bool isLeft) {
-  if (!getChatEnabled()) return;
+  const bool isShown =
+      variant().swapsChatSwitches ? UserModel::getInstance()->getIsChatEnabled() : getChatEnabled();
+  if (!isShown) return;
   if (UserModel::getInstance()->isEmojiMsg(text)) {
     showChatEmoji(text, isLeft);
     return;
@@ -881,6 +944,7 @@ void SpectatorScene::flyEmoji(const std::string& picture, engine::Node& parent,
   emoji->setAnchor({0.5f, 1});
   if (UserModel::getInstance()->getIsTablet()) position.y += 20;
   emoji->setPosition(position);
+  if (variant().drawsChatOnTop) emoji->setGlobalZOrder(kOnTop);
   parent.attach(emoji);
   emoji->play(actions::sequence({actions::moveBy({0, 0.31f * visibleSize_.height}, 2),
                                  actions::fadeOut(0.5f), actions::detach()}));
@@ -892,7 +956,9 @@ void SpectatorScene::showChatEmoji(const std::string& picture, bool isLeft) {
 }
 
 void SpectatorScene::showAudienceChatMsg(const std::string& name, const std::string& text) {
-  if (!UserModel::getInstance()->getIsChatEnabled()) return;
+  const bool isShown =
+      variant().swapsChatSwitches ? getChatEnabled() : UserModel::getInstance()->getIsChatEnabled();
+  if (!isShown) return;
   if (UserModel::getInstance()->isEmojiMsg(text)) {
     showAudienceChatEmoji(text);
     return;
@@ -915,7 +981,7 @@ void SpectatorScene::onEyeBtn() {
     list->detach();
     return;
   }
-  plugin().logFireBaseEvent("get_chess_viewers_watchscene");
+  plugin().logFireBaseEvent(variant().viewersEvent);
   plugin().getViewers(1);
   AudiencePopUp::openOn(*this);
 }
@@ -931,7 +997,7 @@ void SpectatorScene::updateAudienceCount(int count) {
 }
 
 void SpectatorScene::onChallengeReceived(const std::string& uid, int gameType) {
-  engine::audio().play("door_bell.mp3");
+  if (variant().ringsForChallenge) engine::audio().play("door_bell.mp3");
   UserModel::getInstance()->setChallengerID(uid);
   OtherProfilePopUp* card = OtherProfilePopUp::create();
   if (!card) return;

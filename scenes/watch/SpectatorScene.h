@@ -9,6 +9,7 @@
 #include "core/ChessUser.h"
 #include "core/DownloadDelegate.h"
 #include "core/GameDelegate.h"
+#include "core/GameModes.h"
 #include "core/GestureDelegate.h"
 #include "core/MainLayer.h"
 #include "engine/base/LifeToken.h"
@@ -56,6 +57,29 @@ class SpectatorScene : public engine::ColorLayer,
 
   ~SpectatorScene() override;
 
+  // What the two variants name, place or switch apart; the normal game's by default.
+  struct Variant {
+    const char* correctMoveEvent;
+    const char* viewersEvent;
+    const char* showNameEvent;
+    const char* hideNameEvent;
+    const char* playAfterLeaveEvent;
+    GAME_MODE playAfterLeaveMode;
+    const char* leftScoreText;
+    const char* rightScoreText;
+    const char* rightScoreBadge;
+    // No game clocks: the info labels always show the ratings.
+    bool showsRatingsOnly;
+    // The players' chat follows the user's chat setting, the spectators' the screen's switch.
+    bool swapsChatSwitches;
+    // Chat is drawn above everything, the board and the trays of taken pieces included.
+    bool drawsChatOnTop;
+    bool ringsForChallenge;
+    // On a tablet the series score is a row under the menu button, and the eye moves left.
+    bool hasTabletScoreRow;
+    int nextRoomCoverZ;
+  };
+
   // The room
   const std::string& getRoomId() const { return watchIdx_; }
   void setLeaveScene(bool value) { leaveScene_ = value; }
@@ -98,6 +122,8 @@ class SpectatorScene : public engine::ColorLayer,
   // Chat, spectators, flags and challenges
   void updateUserCountry(const std::string& uid, const std::string& code);
   void showChatMsg(const std::string& text, bool isLeft);
+  // A player's line as the host names the side: 0 the right panel, any other the left.
+  void userChat(const std::string& text, int side) { showChatMsg(text, side != 0); }
   void showChatEmoji(const std::string& picture, bool isLeft);
   void showAudienceChatMsg(const std::string& name, const std::string& text);
   void showAudienceChatEmoji(const std::string& picture);
@@ -153,6 +179,9 @@ class SpectatorScene : public engine::ColorLayer,
 
   void setRoomId(std::string roomId) { watchIdx_ = std::move(roomId); }
   engine::Size visibleSize() const { return visibleSize_; }
+  engine::Layer* panelLayer() const { return panelLayer_.get(); }
+
+  virtual const Variant& variant() const;
 
   // The variant's board. addBoard makes the first one, centred, red at the bottom, reporting to
   // the screen; replaceBoard drops the current one and makes the next match's.
@@ -166,6 +195,12 @@ class SpectatorScene : public engine::ColorLayer,
   // The player-left message's "Play": the user takes the free seat of the watched room, at a
   // table of this screen's variant.
   virtual void playAfterLeave();
+  // A new match's board of a screen whose view is turned; the normal screen turns it again.
+  virtual void turnNewBoard() { swapRedGreen(); }
+  // The new match's popups are gone, before its start picture shows.
+  virtual void onNewMatch() {}
+  // The match is over and its moves stopped, before the result shows.
+  virtual void onMatchOver() {}
   // The board's picture at the scale its theme and the screen need.
   void scaleBoardPicture(engine::Sprite& picture) const;
   bool isSwapped() const { return isRedGreenSwap_; }
@@ -178,6 +213,7 @@ class SpectatorScene : public engine::ColorLayer,
                   const ChessUser& user, bool isLeft);
   void addInfoAndMarks();
   void addClocksAndAudience();
+  void addTabletScoreRow();
   void addLoadingSpinner(float scale);
   void onAvatarTapped(bool isLeft);
   void onNameTapped(bool isLeft);

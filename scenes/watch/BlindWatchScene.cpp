@@ -1,0 +1,99 @@
+#include "scenes/watch/BlindWatchScene.h"
+
+#include "board/BlindHand.h"
+#include "bridge/PluginHelper.h"
+#include "core/UserModel.h"
+
+namespace {
+
+constexpr SpectatorScene::Variant kFaceDownGame{
+    "correct_blindwatchmove",
+    "get_blindchess_viewers_watchscene",
+    "show_name_blindwatchscene",
+    "hide_name_blindwatchscene",
+    "play_blindchess_fromwatch",
+    MODE_BLIND_CHESS,
+    "0",               // left score
+    "0",               // right score
+    "green_sign.png",  // right score badge
+    true,              // shows ratings only
+    true,              // swaps the chat switches
+    true,              // draws chat on top
+    false,             // rings for a challenge
+    true,              // has a tablet score row
+    0,                 // next-room cover z
+};
+
+}  // namespace
+
+engine::Scene* BlindWatchScene::createScene(const std::string& roomId) {
+  BlindWatchScene* screen = finishCreate(new BlindWatchScene);
+  if (screen) screen->setRoomId(roomId);
+  return createScreenScene(screen);
+}
+
+const SpectatorScene::Variant& BlindWatchScene::variant() const { return kFaceDownGame; }
+
+void BlindWatchScene::onBoardReplaced(int finishedMatch) {
+  // The players swap colours, and with them the sides their layouts fill.
+  if (finishedMatch % 2 == 0) redMap_.swap(greenMap_);
+  // Layouts that never came leave the board's own placeholders.
+  if (!greenMap_.empty()) board_->updateGreenOpenValues(greenMap_);
+  if (!redMap_.empty()) board_->updateMyOpenValues(redMap_);
+}
+
+// Hidden layouts
+
+void BlindWatchScene::updateMaps(const std::string& greenLayout, const std::string& redLayout) {
+  // A layout the pool cannot give is not kept; the board logs and ignores it.
+  if (BlindHand::isValidOpenValues(greenLayout)) greenMap_ = greenLayout;
+  if (BlindHand::isValidOpenValues(redLayout)) redMap_ = redLayout;
+  if (!board_) return;
+  board_->updateGreenOpenValues(greenLayout);
+  board_->updateMyOpenValues(redLayout);
+}
+
+// The view
+
+void BlindWatchScene::swapRedGreen() {
+  PluginHelper::getInstance()->logFireBaseEvent("blind_watch_swap_board");
+  if (board_) board_->swapBoard();
+  setSwapped(!getIsRedGreenSwap());
+}
+
+void BlindWatchScene::turnNewBoard() {
+  // The view stays turned: only the new board turns.
+  PluginHelper::getInstance()->logFireBaseEvent("blind_watch_swap_board");
+  if (board_) board_->swapBoard();
+}
+
+// The match cycle
+
+void BlindWatchScene::onNewMatch() {
+  detachAllNamed(kControlButton);
+  trays_.reset(*this);
+}
+
+void BlindWatchScene::onMatchOver() {
+  drawLostPieces();
+  if (board_) board_->showAllPieces();
+}
+
+// Taken pieces
+
+void BlindWatchScene::onPieceGetCaught(PIECE_TYPE type, PIECE_COLOR color, bool wasFaceUp) {
+  trays_.count(type, color, wasFaceUp);
+  drawInGameLostPieces();
+}
+
+void BlindWatchScene::drawInGameLostPieces() {
+  if (board_) trays_.drawInGameLostPieces(trayStage());
+}
+
+void BlindWatchScene::drawLostPieces() {
+  if (board_) trays_.drawLostPieces(trayStage());
+}
+
+CapturedPieceTrays::Stage BlindWatchScene::trayStage() {
+  return {*this, *board_->getSprite(), board_->getSkin(), panelLayer()->scale().x};
+}
