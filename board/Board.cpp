@@ -14,31 +14,11 @@
 
 namespace {
 
-constexpr int kMarkZOrder = 5;
 constexpr int kSuggestionZOrder = 99;
 constexpr int kDigitsPerMove = 4;
 
 // Rows of the move history count from the top of the board.
 constexpr int fromTop(int row) { return kBoardRows - 1 - row; }
-
-bool isMoveMarkTag(int tag) {
-  return tag >= Board::moveMarkTag(0, 0) &&
-         tag <= Board::moveMarkTag(kBoardColumns - 1, kBoardRows - 1);
-}
-
-engine::Sprite* createMark(const std::string& picture) {
-  engine::Sprite* mark = engine::Sprite::create(picture);
-  if (!mark) mark = engine::Sprite::create(engine::SpriteFrame{});
-  mark->setAnchor(engine::kCenterAnchor);
-  mark->setVisible(false);
-  return mark;
-}
-
-void showAt(engine::Sprite& mark, engine::Point position, int tag) {
-  mark.setPosition(position);
-  mark.setTag(tag);
-  mark.setVisible(true);
-}
 
 std::string squares(int fromCol, int fromRow, int toCol, int toRow) {
   return "(" + cuti::doubleToString(fromCol) + ", " + cuti::doubleToString(fromRow) + ") -> (" +
@@ -71,12 +51,7 @@ void Board::addAllPlayerHands() {
     computerHand_ = &topHand();
     topHand().disableAllPiecess();
   }
-  lastMoveFromMark_ = createMark("green_x0_mark.png");
-  sprite_->attach(lastMoveFromMark_.get());
-  for (auto* mark : {&lastMoveToMark_, &selectionMark_}) {
-    *mark = createMark("current_mark.png");
-    sprite_->attach(mark->get(), kMarkZOrder);
-  }
+  addMarks();
 }
 
 void Board::addPieceFromHand(Hand& hand) {
@@ -103,11 +78,7 @@ void Board::updateSkin(int theme) {
     addSuggestPathWithPosVec(selectedMoves_, selectedHand_->getSelectedPiece(), selectedHand_);
   if (gameMode_ != MODE_COMPUTER) return;
   updatePieceOffset();
-  for (engine::Sprite* mark : {lastMoveFromMark_.get(), lastMoveToMark_.get()}) {
-    if (!isMoveMarkTag(mark->tag())) continue;
-    mark->setPosition(
-        computerHand_->getBoardPosition(mark->tag() / 10 - 1, mark->tag() % 10, getBoardHeight()));
-  }
+  placeMoveMarks(*computerHand_);
 }
 
 bool Board::checkCanMove(Hand& hand) {
@@ -128,7 +99,7 @@ bool Board::onPieceOfHandSelected(Hand* hand, Piece* piece) {
   selectedHand_ = hand;
   selectedMoves_ = entry->second;
   addSuggestPathWithPosVec(selectedMoves_, piece, hand);
-  showAt(*selectionMark_, piece->getButton()->position(), selectionMark_->tag());
+  showMark(*selectionMark_, piece->getButton()->position(), selectionMark_->tag());
   return true;
 }
 
@@ -139,17 +110,9 @@ void Board::addSuggestPathWithPosVec(const TargetList& targets, Piece* piece, Ha
 
 void Board::addSuggestPathWithPos(int col, int row, Piece* piece, Hand* hand) {
   if (isOffBoard("addSuggestPathWithPos", col, row)) return;
-  const std::string color = piece->getColor() == RED ? "do_" : "xanh_";
   engine::Button* button =
-      engine::Button::create("empty_" + color + cuti::doubleToString(skin_) + ".png");
-  button->setZoomsWhenPressed(true);
-  button->setAnchor(engine::kCenterAnchor);
-  engine::Point place = hand->getBoardPosition(col, row, getBoardHeight());
-  if (typeAt(col, row) != EMPTY_SQUARE) {
-    button->setPictures("attack_btn_25.png", "attack_btn_25.png");
-    place.y += pieceOffset_;
-  }
-  button->setPosition(place);
+      createSuggestion(piece->getColor(), hand->getBoardPosition(col, row, getBoardHeight()),
+                       typeAt(col, row) != EMPTY_SQUARE);
   // The move removes every suggestion, this button among them, before its flight.
   button->setHandler([col, row, piece, hand](engine::Button::Phase phase, const engine::Touch&) {
     if (phase == engine::Button::Phase::Ended || phase == engine::Button::Phase::Canceled)
@@ -177,7 +140,7 @@ void Board::onMoveGeneratedByAI(int code) {
     engine::log("board", named + " is not a legal move of the computer now; dropped");
     return;
   }
-  showAt(*lastMoveFromMark_, piece->getButton()->position(), lastMoveFromMark_->tag());
+  showMark(*lastMoveFromMark_, piece->getButton()->position(), lastMoveFromMark_->tag());
   lastMoveToMark_->setVisible(false);
   computerHand_->movePieceToPos(move.toCol, move.toRow, piece, false);
   lastMoveFromMark_->setTag(moveMarkTag(move.fromCol, move.fromRow));
@@ -227,9 +190,7 @@ void Board::resetBoard() {
     hand->initBoardOnGameBegin();
     addPieceFromHand(*hand);
   }
-  for (engine::Sprite* mark :
-       {lastMoveFromMark_.get(), lastMoveToMark_.get(), selectionMark_.get()})
-    mark->setVisible(false);
+  hideMarks();
   if (gameMode_ == MODE_COMPUTER) topHand().disableAllPiecess();
 }
 
@@ -338,9 +299,9 @@ void Board::landMove(Hand& hand, Piece& piece, int fromCol, int fromRow, int toC
 
 void Board::markLastMove(Hand& mover, Piece& piece, int fromCol, int fromRow, int toCol,
                          int toRow) {
-  showAt(*lastMoveToMark_, piece.getButton()->position(), moveMarkTag(toCol, toRow));
-  showAt(*lastMoveFromMark_, mover.getBoardPosition(fromCol, fromRow, getBoardHeight()),
-         moveMarkTag(fromCol, fromRow));
+  showMark(*lastMoveToMark_, piece.getButton()->position(), moveMarkTag(toCol, toRow));
+  showMark(*lastMoveFromMark_, mover.getBoardPosition(fromCol, fromRow, getBoardHeight()),
+           moveMarkTag(fromCol, fromRow));
 }
 
 void Board::removeSuggestions() { sprite_->detachAllNamed(kSuggestSprite); }

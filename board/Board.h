@@ -10,8 +10,6 @@
 #include "board/RuleBoard.h"
 #include "core/BoardTypes.h"
 #include "core/GameModes.h"
-#include "engine/base/Retained.h"
-#include "engine/widgets/Sprite.h"
 
 // The board of a game played on one device, against the computer (MODE_COMPUTER: the computer has
 // the top side and moves first) or by two players taking turns (MODE_TWO_PLAYERS: red, at the
@@ -24,7 +22,6 @@
 class Board : public RuleBoard, public BoardPicture {
  public:
   static constexpr char kSuggestSprite[] = "SUGGEST_SPRITE";
-  static constexpr int moveMarkTag(int col, int row) { return 10 + 10 * col + row; }
 
   // Null when there is no such theme or its picture is missing.
   static std::unique_ptr<Board> createWithSkin(int theme);
@@ -70,9 +67,6 @@ class Board : public RuleBoard, public BoardPicture {
   Piece* getPieceAdGrid(int col, int row) const;
   void onPieceGetCaught(int col, int row, Hand& hand, bool destroy);
 
-  engine::Sprite* getLastMoveFromMark() const { return lastMoveFromMark_.get(); }
-  engine::Sprite* getLastMoveToMark() const { return lastMoveToMark_.get(); }
-  engine::Sprite* getSelectionMark() const { return selectionMark_.get(); }
   Hand* getComputerHand() const { return computerHand_; }
 
   // From the sides
@@ -107,8 +101,5 @@ class Board : public RuleBoard, public BoardPicture {
   Hand* selectedHand_ = nullptr;
   std::map<const Piece*, TargetList> availableMoves_;
   TargetList selectedMoves_;
-  engine::Retained<engine::Sprite> lastMoveFromMark_;
-  engine::Retained<engine::Sprite> lastMoveToMark_;
-  engine::Retained<engine::Sprite> selectionMark_;
   MoveList moveList_;
 };

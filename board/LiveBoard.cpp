@@ -28,7 +28,6 @@ constexpr int kMostChasesInARow = 8;
 constexpr int kGeneralIndex = 4;
 constexpr int kQuietPliesThatDraw = 100;
 constexpr int kMessageZOrder = 9999;
-constexpr int kMarkZOrder = 5;
 constexpr int kSquareZOrder = 0;
 constexpr int kSuggestionZOrder = 99;
 constexpr int kDragCircleZOrder = 102;
@@ -44,13 +43,9 @@ constexpr float kNoSecondDistance = 1000;
 using Tags = LiveBoard<Hand>;
 constexpr int kFirstSquareTag = Tags::squareTag(0, 0);
 constexpr int kLastSquareTag = Tags::squareTag(kBoardColumns - 1, kBoardRows - 1);
-constexpr int kFirstMoveMarkTag = Tags::moveMarkTag(0, 0);
-constexpr int kLastMoveMarkTag = Tags::moveMarkTag(kBoardColumns - 1, kBoardRows - 1);
 
 bool isSquareTag(int tag) { return tag >= kFirstSquareTag && tag <= kLastSquareTag; }
 Target squareOfSquareTag(int tag) { return {tag / 10 % 10, tag % 10}; }
-bool isMoveMarkTag(int tag) { return tag >= kFirstMoveMarkTag && tag <= kLastMoveMarkTag; }
-Target squareOfMoveMarkTag(int tag) { return {tag / 10 - 1, tag % 10}; }
 
 bool isAttackerType(UNIQUE_PIECE_TYPE type) {
   const int kind = type % 7;
@@ -68,23 +63,9 @@ std::string squareText(int col, int row) {
   return "(" + cuti::doubleToString(col) + "," + cuti::doubleToString(row) + ")";
 }
 
-engine::Sprite* createMark(const std::string& picture) {
-  engine::Sprite* mark = engine::Sprite::create(picture);
-  if (!mark) mark = engine::Sprite::create(engine::SpriteFrame{});
-  mark->setAnchor(engine::kCenterAnchor);
-  mark->setVisible(false);
-  return mark;
-}
-
 void hideWithoutSquare(engine::Sprite& mark) {
   mark.setVisible(false);
   mark.setTag(0);
-}
-
-void showAt(engine::Sprite& mark, engine::Point position, int tag) {
-  mark.setPosition(position);
-  mark.setVisible(true);
-  mark.setTag(tag);
 }
 
 }  // namespace
@@ -114,9 +95,8 @@ void LiveBoard<Side>::addAllPlayerHands() {
   if constexpr (Side::kHasFaceDownPieces) bottomHand().randomBlindPieceValues();
   topHand().disableAllPiecess();
 
-  lastMoveFromMark_ = createMark("green_x0_mark.png");
-  sprite_->attach(lastMoveFromMark_.get());
-  for (auto* mark : {&lastMoveToMark_, &selectionMark_, &premoveFromMark_, &premoveToMark_}) {
+  addMarks();
+  for (auto* mark : {&premoveFromMark_, &premoveToMark_}) {
     *mark = createMark("current_mark.png");
     sprite_->attach(mark->get(), kMarkZOrder);
   }
@@ -164,7 +144,7 @@ void LiveBoard<Side>::updateSkin(int theme) {
     updatePiecePositionForHand(*hand);
   }
   updatePieceOffset();
-  placeMoveMarks();
+  placeMoveMarks(bottomHand());
 }
 
 template <class Side>
@@ -208,7 +188,7 @@ bool LiveBoard<Side>::onPieceOfHandSelected(Side* hand, PieceT* piece) {
   if (entry == getAvailableMoves().end()) return false;
   chaseTargets_ = entry->second;
   addSuggestPathWithPosVec(chaseTargets_, piece, hand);
-  showAt(*selectionMark_, piece->getButton()->position(), selectionMark_->tag());
+  showMark(*selectionMark_, piece->getButton()->position(), selectionMark_->tag());
   return true;
 }
 
@@ -279,17 +259,9 @@ void LiveBoard<Side>::addSuggestPathWithPosVec(const TargetList& targets, PieceT
 template <class Side>
 void LiveBoard<Side>::addSuggestPathWithPos(int col, int row, PieceT* piece, Side* hand) {
   if (isOffBoard("addSuggestPathWithPos", col, row)) return;
-  const std::string color = myColor_ == RED ? "do_" : "xanh_";
   engine::Button* button =
-      engine::Button::create("empty_" + color + cuti::doubleToString(skin_) + ".png");
-  button->setZoomsWhenPressed(true);
-  button->setAnchor(engine::kCenterAnchor);
-  engine::Point place = hand->getBoardPosition(col, row, getBoardHeight());
-  if (typeAt(col, row) != EMPTY_SQUARE) {
-    button->setPictures("attack_btn_25.png", "attack_btn_25.png");
-    place.y += pieceOffset_;
-  }
-  button->setPosition(place);
+      createSuggestion(myColor_, hand->getBoardPosition(col, row, getBoardHeight()),
+                       typeAt(col, row) != EMPTY_SQUARE);
   button->setTag(squareTag(col, row));
   button->setHandler(
       [this, button, col, row, piece, hand](engine::Button::Phase phase, const engine::Touch&) {
@@ -392,7 +364,7 @@ void LiveBoard<Side>::onOtherMoves(int fromCol, int fromRow, int toCol, int toRo
   moveList_.push_back({Position{fromRow, fromCol}, Position{toRow, toCol}});
   topHand().movePieceToPos(toCol, toRow, piece, false);
   pieceFlying_ = true;
-  showAt(*lastMoveFromMark_, piece->getButton()->position(), moveMarkTag(fromCol, fromRow));
+  showMark(*lastMoveFromMark_, piece->getButton()->position(), moveMarkTag(fromCol, fromRow));
   lastMoveToMark_->setVisible(false);
 }
 
@@ -550,9 +522,9 @@ void LiveBoard<Side>::onPieceStartToMove(Side* hand) {
 template <class Side>
 void LiveBoard<Side>::markLastMove(Side& mover, PieceT& piece, int fromCol, int fromRow, int toCol,
                                    int toRow) {
-  showAt(*lastMoveToMark_, piece.getButton()->position(), moveMarkTag(toCol, toRow));
-  showAt(*lastMoveFromMark_, mover.getBoardPosition(fromCol, fromRow, getBoardHeight()),
-         moveMarkTag(fromCol, fromRow));
+  showMark(*lastMoveToMark_, piece.getButton()->position(), moveMarkTag(toCol, toRow));
+  showMark(*lastMoveFromMark_, mover.getBoardPosition(fromCol, fromRow, getBoardHeight()),
+           moveMarkTag(fromCol, fromRow));
 }
 
 template <class Side>
@@ -585,7 +557,7 @@ void LiveBoard<Side>::onSquareTouched(engine::Button& square) {
   if (premoveToMark_->isVisible()) {
     clearPremove();
   } else {
-    showAt(*premoveToMark_, square.position(), square.tag());
+    showMark(*premoveToMark_, square.position(), square.tag());
   }
 }
 
@@ -594,14 +566,14 @@ void LiveBoard<Side>::markPremoveByPiece(PieceT& piece) {
   const int tag = squareTag(piece.getX(), piece.getY());
   const engine::Point place = piece.getButton()->position();
   if (!premoveFromMark_->isVisible()) {
-    showAt(*premoveFromMark_, place, tag);
+    showMark(*premoveFromMark_, place, tag);
   } else if (premoveToMark_->isVisible()) {
     hideWithoutSquare(*premoveToMark_);
-    showAt(*premoveFromMark_, place, tag);
+    showMark(*premoveFromMark_, place, tag);
   } else if (premoveFromMark_->tag() == tag) {
     hideWithoutSquare(*premoveFromMark_);
   } else {
-    showAt(*premoveToMark_, place, tag);
+    showMark(*premoveToMark_, place, tag);
   }
 }
 
@@ -718,15 +690,6 @@ void LiveBoard<Side>::removeSuggestions() {
   sprite_->detachAllNamed(kSuggestSprite);
   suggestions_.clear();
   dropTarget_ = nullptr;
-}
-
-template <class Side>
-void LiveBoard<Side>::placeMoveMarks() {
-  for (engine::Sprite* mark : {lastMoveFromMark_.get(), lastMoveToMark_.get()}) {
-    if (!mark || !isMoveMarkTag(mark->tag())) continue;
-    const Target square = squareOfMoveMarkTag(mark->tag());
-    mark->setPosition(bottomHand().getBoardPosition(square.col, square.row, getBoardHeight()));
-  }
 }
 
 template <class Side>

@@ -44,9 +44,8 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   static constexpr char kWinText[] = "You Win!";
   static constexpr char kLossText[] = "You Lose!";
   static constexpr char kDrawText[] = "Draw!";
-  // The tag of a square's buttons and premove marks, and of a last-move mark on it.
+  // The tag of a square's buttons and premove marks.
   static constexpr int squareTag(int col, int row) { return 900 + 10 * col + row; }
-  static constexpr int moveMarkTag(int col, int row) { return 10 + 10 * col + row; }
 
   ~LiveBoard() override;
 
@@ -113,10 +112,7 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
 
   // The moves played, in the local frame.
   const MoveList& getMoveList() const { return moveList_; }
-  // The marks, for the scene and the tests to read.
-  engine::Sprite* getLastMoveFromMark() const { return lastMoveFromMark_.get(); }
-  engine::Sprite* getLastMoveToMark() const { return lastMoveToMark_.get(); }
-  engine::Sprite* getSelectionMark() const { return selectionMark_.get(); }
+  // The premove marks, for the scene and the tests to read.
   engine::Sprite* getPremoveFromMark() const { return premoveFromMark_.get(); }
   engine::Sprite* getPremoveToMark() const { return premoveToMark_.get(); }
 
@@ -226,7 +222,6 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   // A received move that cannot be applied is dropped, with a log line.
   bool isPlayable(const char* operation, const Side& mover, int fromCol, int fromRow, int toCol,
                   int toRow) const;
-  void placeMoveMarks();
   engine::Point squareCenter(int col, int row) const;
 
   int gameMode_ = 0;
@@ -243,9 +238,6 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   PIECE_COLOR myColor_ = RED;
 
   TargetList chaseTargets_;
-  engine::Retained<engine::Sprite> lastMoveFromMark_;
-  engine::Retained<engine::Sprite> lastMoveToMark_;
-  engine::Retained<engine::Sprite> selectionMark_;
   engine::Retained<engine::Sprite> premoveFromMark_;
   engine::Retained<engine::Sprite> premoveToMark_;
   MoveList moveList_;

@@ -13,10 +13,6 @@ namespace {
 constexpr int kAttackersAtTheStart = 22;
 constexpr int kGreenTypeOffset = 7;
 
-bool isMoveMarkTag(int tag) {
-  return tag >= OnlineBoard::moveMarkTag(0, 0) &&
-         tag <= OnlineBoard::moveMarkTag(kBoardColumns - 1, kBoardRows - 1);
-}
 Target squareOfMoveMarkTag(int tag) { return {tag / 10 - 1, tag % 10}; }
 
 }  // namespace

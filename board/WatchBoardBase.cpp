@@ -21,15 +21,9 @@ namespace {
 
 namespace actions = engine::actions;
 
-constexpr int kMarkZOrder = 5;
 constexpr int kDigitsPerMove = 4;
 constexpr float kSpeedUpFactor = 1.2f;
 constexpr float kSlowDownFactor = 0.8f;
-
-bool isMoveMarkTag(int tag) {
-  return tag >= WatchBoardBase<Hand>::moveMarkTag(0, 0) &&
-         tag <= WatchBoardBase<Hand>::moveMarkTag(kBoardColumns - 1, kBoardRows - 1);
-}
 
 std::string squareText(int col, int row) {
   return "(" + cuti::doubleToString(col) + "," + cuti::doubleToString(row) + ")";
@@ -37,14 +31,6 @@ std::string squareText(int col, int row) {
 
 std::string moveText(int fromCol, int fromRow, int toCol, int toRow) {
   return squareText(fromCol, fromRow) + " to " + squareText(toCol, toRow);
-}
-
-engine::Sprite* createMark(const std::string& picture) {
-  engine::Sprite* mark = engine::Sprite::create(picture);
-  if (!mark) mark = engine::Sprite::create(engine::SpriteFrame{});
-  mark->setAnchor(engine::kCenterAnchor);
-  mark->setVisible(false);
-  return mark;
 }
 
 // The speed is logged as the host's other watch values are: six decimals.
@@ -81,12 +67,7 @@ void WatchBoardBase<Side>::addAllPlayerHands(bool redAtBottom) {
   addPieceFromHand(*greenHand_);
   onSidesTakenIn();
 
-  lastMoveFromMark_ = createMark("green_x0_mark.png");
-  sprite_->attach(lastMoveFromMark_.get(), 0);
-  for (auto* mark : {&lastMoveToMark_, &selectionMark_}) {
-    *mark = createMark("current_mark.png");
-    sprite_->attach(mark->get(), kMarkZOrder);
-  }
+  addMarks();
 }
 
 template <class Side>
@@ -110,11 +91,7 @@ void WatchBoardBase<Side>::updateSkin(int theme) {
     updatePiecePositionForHand(*hand);
   }
   updatePieceOffset();
-  for (engine::Sprite* mark : {lastMoveFromMark_.get(), lastMoveToMark_.get()}) {
-    if (!isMoveMarkTag(mark->tag())) continue;
-    mark->setPosition(
-        redHand_->getBoardPosition(mark->tag() / 10 - 1, mark->tag() % 10, getBoardHeight()));
-  }
+  placeMoveMarks(*redHand_);
 }
 
 template <class Side>
@@ -131,9 +108,7 @@ void WatchBoardBase<Side>::resetBoard() {
     hand->initBoardOnGameBegin();
     addPieceFromHand(*hand);
   }
-  for (engine::Sprite* mark :
-       {lastMoveFromMark_.get(), lastMoveToMark_.get(), selectionMark_.get()})
-    mark->setVisible(false);
+  hideMarks();
 }
 
 template <class Side>

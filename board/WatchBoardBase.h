@@ -9,7 +9,6 @@
 #include "board/BoardPicture.h"
 #include "core/BoardTypes.h"
 #include "engine/base/LifeToken.h"
-#include "engine/base/Retained.h"
 #include "engine/widgets/Sprite.h"
 
 // One move of a watched or replayed game. The index is the ply number from 1 (red's plies are odd)
@@ -48,7 +47,6 @@ class WatchBoardBase : public Side::DelegateType, public BoardPicture {
   static constexpr char kWinText[] = "You Win!";
   static constexpr char kLossText[] = "You Lose!";
   static constexpr char kDrawText[] = "Draw!";
-  static constexpr int moveMarkTag(int col, int row) { return 10 + 10 * col + row; }
 
   WatchBoardBase(const WatchBoardBase&) = delete;
   WatchBoardBase& operator=(const WatchBoardBase&) = delete;
@@ -102,9 +100,6 @@ class WatchBoardBase : public Side::DelegateType, public BoardPicture {
   Side& redHand() const { return *redHand_; }
   Side& greenHand() const { return *greenHand_; }
   const std::vector<ChessMove>& getMoveList() const { return moveList_; }
-  engine::Sprite* getLastMoveFromMark() const { return lastMoveFromMark_.get(); }
-  engine::Sprite* getLastMoveToMark() const { return lastMoveToMark_.get(); }
-  engine::Sprite* getSelectionMark() const { return selectionMark_.get(); }
 
   // From the sides
   void onHandWin(Side* hand) override { onGameOver(hand); }
@@ -205,9 +200,6 @@ class WatchBoardBase : public Side::DelegateType, public BoardPicture {
   std::unique_ptr<Side> redHand_;
   std::unique_ptr<Side> greenHand_;
   std::vector<ChessMove> moveList_;
-  engine::Retained<engine::Sprite> lastMoveFromMark_;
-  engine::Retained<engine::Sprite> lastMoveToMark_;
-  engine::Retained<engine::Sprite> selectionMark_;
   // The replay's waits and the flights of the board's own pieces end quietly once it died.
   engine::LifeToken life_;
 };
