@@ -22,7 +22,6 @@ namespace {
 constexpr float kSpinnerScale = 0.35f;
 constexpr float kSpinnerTurnSeconds = 4;
 constexpr float kStatsFontSize = 70;
-constexpr float kButtonRowGap = 70;
 constexpr float kDotSeconds = 0.25f;
 constexpr int kMostDots = 3;
 
@@ -66,9 +65,7 @@ void OtherProfilePopUp::layerAutoShow() {
 
 void OtherProfilePopUp::hideNextBtn() {
   if (!cardFrame_ || !nameLabel_) return;
-  for (const int tag : {kNextTag, kStartTag}) {
-    if (engine::Node* button = frameChildTagged(tag)) button->setVisible(false);
-  }
+  ProfileButtonRow::hideStartAndNext(*cardFrame_);
   const float nameX = nameLabel_->position().x;
   engine::Node* closeButton = frameChildTagged(kCloseTag);
   if (!closeButton) return;
@@ -308,31 +305,8 @@ void OtherProfilePopUp::addNameAndStats(const ChessUser& user) {
 }
 
 bool OtherProfilePopUp::addButtonRow() {
-  const float rowY = 0.3f * frameSize().height;
-  engine::Button* closeButton = engine::Button::create("ok_circle_btn.png");
-  engine::Button* start = engine::Button::create("start_circle_btn.png");
-  engine::Button* next = engine::Button::create("right_wood_btn.png");
-  if (!closeButton || !start || !next) return false;
-  closeButton->setAnchor({0.5f, 0});
-  closeButton->setPosition({nameLabel_->position().x, rowY});
-  const engine::Rect closeBounds = closeButton->boundsInParent();
-  start->setAnchor({1, 0});
-  start->setPosition({closeBounds.origin.x - kButtonRowGap, rowY});
-  next->setAnchor({0, 0});
-  next->setPosition({closeBounds.right() + kButtonRowGap, rowY});
-
-  const struct {
-    engine::Button* button;
-    int tag;
-    POPUP_BUTTON_TYPE report;
-  } row[] = {{closeButton, kCloseTag, BUTTON_NONE},
-             {start, kStartTag, BUTTON_START_MATCH},
-             {next, kNextTag, BUTTON_NEXT_TABLE}};
-  for (const auto& entry : row) {
-    onRelease(*entry.button, [this, report = entry.report] { close(report); });
-    cardFrame_->attachTagged(entry.button, entry.tag);
-  }
-  return true;
+  return ProfileButtonRow::add(*cardFrame_, {nameLabel_->position().x, 0.3f * frameSize().height},
+                               0, [this](POPUP_BUTTON_TYPE report) { close(report); });
 }
 
 void OtherProfilePopUp::addStatsColumn(const StatsColumn& column, int elo, int wins, int losses,

@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "popups/PopUpDelegate.h"
+#include "popups/ProfileButtonRow.h"
 
 class ChessUser;
 
@@ -26,9 +27,9 @@ class OtherProfilePopUp : public engine::Layer, public GameDelegate {
   static constexpr char kSendChallengeElement[] = "SEND_CHALLENGE_ELEMENT";
   static constexpr char kChallengeTitle[] = "CHALLENGE_TITLE";
   static constexpr int kFrameTag = 1235;
-  static constexpr int kCloseTag = 1234;
-  static constexpr int kStartTag = 1236;
-  static constexpr int kNextTag = 1233;
+  static constexpr int kCloseTag = ProfileButtonRow::kCloseTag;
+  static constexpr int kStartTag = ProfileButtonRow::kStartTag;
+  static constexpr int kNextTag = ProfileButtonRow::kNextTag;
   static constexpr int kFollowTag = 1237;
   // A follow is accepted while fewer players than this are followed.
   static constexpr int kMaxFollowing = 30;

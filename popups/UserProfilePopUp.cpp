@@ -24,7 +24,6 @@ namespace {
 
 // A name this long in bytes leaves no room for the pen beside it.
 constexpr std::size_t kLongName = 10;
-constexpr float kButtonRowGap = 70;
 constexpr float kSpinnerTurnSeconds = 3.6f;
 
 engine::Label* blackLabel(const std::string& text, float size) {
@@ -54,9 +53,7 @@ bool UserProfilePopUp::loadLayer() {
 }
 
 void UserProfilePopUp::hideNextBtn() {
-  for (const int tag : {kNextTag, kStartTag}) {
-    if (engine::Node* button = frameChildTagged(tag)) button->setVisible(false);
-  }
+  if (frame_) ProfileButtonRow::hideStartAndNext(*frame_);
 }
 
 void UserProfilePopUp::loadBlindGameInfo(int wins, int losses, int elo) {
@@ -217,32 +214,10 @@ bool UserProfilePopUp::addCoinBar() {
 }
 
 bool UserProfilePopUp::addButtonRow() {
-  engine::Button* closeButton = engine::Button::create("ok_circle_btn.png");
-  engine::Button* start = engine::Button::create("start_circle_btn.png");
-  engine::Button* next = engine::Button::create("right_wood_btn.png");
-  if (!closeButton || !start || !next) return false;
   const float top =
       signInButton_->position().y - 1.4f * signInButton_->boundsInParent().size.height;
-  closeButton->setAnchor({0.5f, 1});
-  closeButton->setPosition({nameLabel_->position().x, top});
-  const engine::Rect closeBounds = closeButton->boundsInParent();
-  start->setAnchor({1, 1});
-  start->setPosition({closeBounds.origin.x - kButtonRowGap, top});
-  next->setAnchor({0, 1});
-  next->setPosition({closeBounds.right() + kButtonRowGap, top});
-
-  const struct {
-    engine::Button* button;
-    int tag;
-    POPUP_BUTTON_TYPE report;
-  } row[] = {{closeButton, kCloseTag, BUTTON_NONE},
-             {start, kStartTag, BUTTON_START_MATCH},
-             {next, kNextTag, BUTTON_NEXT_TABLE}};
-  for (const auto& entry : row) {
-    onRelease(*entry.button, [this, report = entry.report] { close(report); });
-    frame_->attachTagged(entry.button, entry.tag);
-  }
-  return true;
+  return ProfileButtonRow::add(*frame_, {nameLabel_->position().x, top}, 1,
+                               [this](POPUP_BUTTON_TYPE report) { close(report); });
 }
 
 void UserProfilePopUp::openVideoDialog() {

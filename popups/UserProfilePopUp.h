@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "popups/PopUpDelegate.h"
+#include "popups/ProfileButtonRow.h"
 
 class UserModel;
 
@@ -19,9 +20,9 @@ class UserProfilePopUp : public engine::Layer, public GameDelegate, public PopUp
  public:
   static constexpr char kNodeName[] = "MY_PROFILE_POPUP";
   static constexpr int kFrameTag = 1235;
-  static constexpr int kCloseTag = 1234;
-  static constexpr int kStartTag = 1236;
-  static constexpr int kNextTag = 1233;
+  static constexpr int kCloseTag = ProfileButtonRow::kCloseTag;
+  static constexpr int kStartTag = ProfileButtonRow::kStartTag;
+  static constexpr int kNextTag = ProfileButtonRow::kNextTag;
 
   static UserProfilePopUp* create();
   ~UserProfilePopUp() override;
