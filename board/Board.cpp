@@ -6,6 +6,7 @@
 #include "board/ComputerMoveCode.h"
 #include "board/Piece.h"
 #include "core/GameHistoryRecord.h"
+#include "core/SoundEffect.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
@@ -164,7 +165,7 @@ void Board::onGameOver(Hand* winner) {
     text = "You Win!";
     detail = "You_Win";
   }
-  playSound(sound);
+  playSoundEffect(sound);
   if (delegate_) delegate_->onPlayerWin(text, detail, WIN_OTHER);
 }
 
@@ -285,7 +286,7 @@ void Board::landMove(Hand& hand, Piece& piece, int fromCol, int fromRow, int toC
     onGameOver(&hand);
     return;
   }
-  playSound(isCapture ? "BambooStickClash01.mp3" : "Button_2.mp3");
+  playSoundEffect(isCapture ? "BambooStickClash01.mp3" : "Button_2.mp3");
   if (delegate_) {
     delegate_->onPlayerMoved(&hand == &bottomHand());
     delegate_->updateUndoBtn(true);
@@ -305,10 +306,6 @@ void Board::markLastMove(Hand& mover, Piece& piece, int fromCol, int fromRow, in
 }
 
 void Board::removeSuggestions() { sprite_->detachAllNamed(kSuggestSprite); }
-
-void Board::playSound(const char* file) const {
-  engine::audio().play(file, {UserModel::getInstance()->getIsSoundFx() ? 1.0f : 0.0f});
-}
 
 void Board::logSquare(int col, int row) {
   engine::log("board",

@@ -90,7 +90,6 @@ class Board : public RuleBoard, public BoardPicture {
   void landMove(Hand& hand, Piece& piece, int fromCol, int fromRow, int toCol, int toRow);
   void markLastMove(Hand& mover, Piece& piece, int fromCol, int fromRow, int toCol, int toRow);
   void removeSuggestions();
-  void playSound(const char* file) const;
   // The board's trace of the squares it reads a piece from.
   static void logSquare(int col, int row);
 

@@ -12,6 +12,7 @@
 #include "board/Piece.h"
 #include "bridge/PluginHelper.h"
 #include "core/Fonts.h"
+#include "core/SoundEffect.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
@@ -542,11 +543,11 @@ bool LiveBoard<Side>::beginTurnOf(Side& mover) {
 template <class Side>
 bool LiveBoard<Side>::countQuietPly(bool isCapture) {
   if (isCapture) {
-    playSound("BambooStickClash01.mp3");
+    playSoundEffect("BambooStickClash01.mp3");
     noCatch_ = 0;
     return false;
   }
-  playSound("Button_2.mp3");
+  playSoundEffect("Button_2.mp3");
   return ++noCatch_ >= kQuietPliesThatDraw;
 }
 
@@ -614,7 +615,7 @@ bool LiveBoard<Side>::claimResult(const std::string& text) {
     return false;
   }
   isResultGiven_ = true;
-  playSound(text == kWinText ? "event7.mp3" : "event3.mp3");
+  playSoundEffect(text == kWinText ? "event7.mp3" : "event3.mp3");
   return true;
 }
 
@@ -690,11 +691,6 @@ void LiveBoard<Side>::removeSuggestions() {
   sprite_->detachAllNamed(kSuggestSprite);
   suggestions_.clear();
   dropTarget_ = nullptr;
-}
-
-template <class Side>
-void LiveBoard<Side>::playSound(const char* file) const {
-  engine::audio().play(file, {UserModel::getInstance()->getIsSoundFx() ? 1.0f : 0.0f});
 }
 
 template <class Side>

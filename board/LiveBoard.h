@@ -215,7 +215,6 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   const Counters& countersBeforeLocalMove() const { return beforeLocalMove_; }
   void restoreCounters(const Counters& counters);
   bool isLocalMoveFlying() const { return isLocalMoveFlying_; }
-  void playSound(const char* file) const;
 
  private:
   void onMoveLanded(Side& hand, PieceT& piece, int fromCol, int fromRow, int toCol, int toRow);

@@ -11,6 +11,7 @@
 #include "board/HandDelegate.h"
 #include "board/Piece.h"
 #include "bridge/PluginHelper.h"
+#include "core/SoundEffect.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
@@ -352,7 +353,7 @@ void WatchBoardBase<Side>::land(Side& mover, PieceT& piece, int fromCol, int fro
   if (!animated) return;
   onLanded(piece, toCol, toRow);
   selectionMark_->setVisible(false);
-  if (isSound_) playSound(isCapture ? "BambooStickClash01.mp3" : "Button_2.mp3");
+  if (isSound_) playSoundEffect(isCapture ? "BambooStickClash01.mp3" : "Button_2.mp3");
   if (delegate_) {
     if (instant) {
       delegate_->onPlayerMoved(isMovedByBottom(mover), true);
@@ -400,13 +401,8 @@ void WatchBoardBase<Side>::setReviewSpeed(float speed, const char* event) {
 }
 
 template <class Side>
-void WatchBoardBase<Side>::playSound(const char* file) const {
-  engine::audio().play(file, {UserModel::getInstance()->getIsSoundFx() ? 1.0f : 0.0f});
-}
-
-template <class Side>
 void WatchBoardBase<Side>::showResult(const char* text, const char* detail, const char* sound) {
-  playSound(sound);
+  playSoundEffect(sound);
   if (delegate_) delegate_->onPlayerWin(text, detail, WIN_OTHER);
 }
 

@@ -184,7 +184,6 @@ class WatchBoardBase : public Side::DelegateType, public BoardPicture {
   bool isMovedByBottom(bool isRedMove) const { return isRedMove != (matchIdx_ % 2 != 0); }
   void scheduleStep(float delay);
   void setReviewSpeed(float speed, const char* event);
-  void playSound(const char* file) const;
   void showResult(const char* text, const char* detail, const char* sound);
 
   int gameMode_ = 0;

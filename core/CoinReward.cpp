@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Fonts.h"
+#include "core/SoundEffect.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
@@ -63,9 +64,7 @@ RewardFloat showRewardFloat(engine::Node& parent, const std::string& picture,
 RewardFloat showCoinFloat(engine::Node& parent, engine::Point topCentre, int amount,
                           engine::Color textColor) {
   const RewardFloat shown = showRewardFloat(parent, "Coin_1.png", topCentre, amount, textColor);
-  engine::PlayOptions options;
-  options.gain = UserModel::getInstance()->getIsSoundFx() ? 1 : 0;
-  engine::audio().play("ruby_sound.mp3", options);
+  playSoundEffect("ruby_sound.mp3");
   if (shown.picture) shown.picture->play(actions::forever(actions::animate(coinAnimation())));
   return shown;
 }

@@ -7,6 +7,7 @@
 #include "core/HardKeyLayer.h"
 #include "core/MainLayer.h"
 #include "core/MyAvatar.h"
+#include "core/SoundEffect.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
@@ -87,9 +88,7 @@ void ChangeNamePopUp::onCoinRewarded(int amount) {
   for (engine::Node* node : {static_cast<engine::Node*>(coin), static_cast<engine::Node*>(label)}) {
     node->play(actions::sequence({actions::fadeOut(kRewardFadeSeconds), actions::detach()}));
   }
-  engine::PlayOptions sound;
-  sound.gain = userModel_->getIsSoundFx() ? 1 : 0;
-  engine::audio().play("ruby_sound.mp3", sound);
+  playSoundEffect("ruby_sound.mp3");
   coin->play(actions::forever(actions::animate(coinAnimation())));
 }
 
