@@ -278,6 +278,11 @@ TEST_F(FaceDownSpectating, OnATabletTheScoreIsARowUnderTheMenuAndTheBadgesStayHi
     };
     ASSERT_EQ(badges().size(), 2u) << "red on the left, green on the right";
     EXPECT_EQ(labelReading(bar, "-") != nullptr, isTablet);
+    // The dash takes the eye's place; the eye moves beside the left panel.
+    const engine::Node& eye = *nodesShowing(bar, "eye_wood_1.png").front();
+    const engine::Node& leftInfo = *nodesShowing(bar, "short_button.png").front();
+    EXPECT_FLOAT_EQ(eye.position().x,
+                    isTablet ? leftInfo.position().x + 0.7f * leftInfo.size().width : 720);
     TableEvents::updateScore(2, 1);
     EXPECT_NE(labelReading(bar, "2"), nullptr);
     EXPECT_NE(labelReading(bar, "1"), nullptr);
