@@ -3,6 +3,7 @@ package com.korvessa.app;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.Arrays;
 import java.util.Map;
 
 /**
@@ -14,14 +15,17 @@ import java.util.Map;
 public final class DesktopHost {
   private static final String USAGE =
       "usage: DesktopHost <library> <asset root> <writable folder> <server state> [--online]"
-          + " [--screenshots <folder>] [--area chess|watch|private]";
+          + " [--screenshots <folder>] [--area chess|watch|private]\n"
+          + "   or: DesktopHost <library> <asset root> <writable folder> - --server <port>"
+          + " --account <id,name,wins,losses,elo> --games <file> (--play chess|blind,... | --watch"
+          + " | --soak <games>) [--screenshots <folder>]";
   private static final String MENU = "MenuScene";
-  private static final int SCREEN_WIDTH = 1080;
-  private static final int SCREEN_HEIGHT = 2340;
-  private static final float FRAME_SECONDS = 1f / 60;
+  static final int SCREEN_WIDTH = 1080;
+  static final int SCREEN_HEIGHT = 2340;
+  static final float FRAME_SECONDS = 1f / 60;
   private static final int FRAME_BUDGET = 600;
   /** A screen has settled this many frames after it starts: its first texts and pictures show. */
-  private static final int SETTLE_FRAMES = 10;
+  static final int SETTLE_FRAMES = 10;
   /** While saving pictures, the run stays this long on the menu before its last one. */
   private static final int FRAMES_AT_GOAL = 60;
 
@@ -37,6 +41,14 @@ public final class DesktopHost {
   private DesktopHost() {}
 
   public static void main(String[] args) {
+    if (Arrays.asList(args).contains("--server")) {
+      String failure = DeviceRun.main(args);
+      if (!failure.isEmpty()) {
+        System.err.println(failure.equals("usage") ? USAGE : failure);
+        System.exit(1);
+      }
+      return;
+    }
     boolean isValid = args.length >= 4;
     boolean isOnline = false;
     String screenshots = "";
@@ -76,10 +88,12 @@ public final class DesktopHost {
       String area) {
     if (!Files.isDirectory(Path.of(assetRoot))) return "There are no assets in " + assetRoot;
     ScreenshotFolder screenshots;
+    SimulatedServer server;
     try {
       System.load(Path.of(library).toAbsolutePath().toString());
       Files.createDirectories(Path.of(writableFolder));
-      HostActivity.server = new SimulatedServer(Path.of(state));
+      server = new SimulatedServer(Path.of(state));
+      HostActivity.server = server;
       screenshots =
           screenshotFolder.isEmpty()
               ? ScreenshotFolder.none()
@@ -92,18 +106,20 @@ public final class DesktopHost {
       boolean isLaunched =
           HostActivity.engineStart(
               assetRoot, writableFolder, SCREEN_WIDTH, SCREEN_HEIGHT, isOnline);
-      return isLaunched ? runFrames(screenshots, AREAS.get(area)) : "The app did not launch.";
+      return isLaunched
+          ? runFrames(server, screenshots, AREAS.get(area))
+          : "The app did not launch.";
     } finally {
       HostActivity.engineStop();
     }
   }
 
-  private static String runFrames(ScreenshotFolder screenshots, Area area) {
+  private static String runFrames(SimulatedServer server, ScreenshotFolder screenshots, Area area) {
     String goal = area == null ? MENU : area.screen();
     String screen = "";
     int framesOnScreen = 0;
     for (int frame = 0; frame < FRAME_BUDGET; frame++) {
-      HostActivity.server.deliverAnswers();
+      server.deliverAnswers();
       if (!HostActivity.engineRunFrame(FRAME_SECONDS)) return "The app ended on " + screen + ".";
       String shown = HostActivity.engineScreenName();
       if (!shown.equals(screen)) {
@@ -123,7 +139,7 @@ public final class DesktopHost {
       }
       boolean isDone = !screenshots.isSaving() || framesOnScreen == FRAMES_AT_GOAL;
       // A table counts once the server's opponent sits at it and the table has settled.
-      boolean isSeated = !goal.equals("OnlineScene") || HostActivity.server.isOpponentSeated();
+      boolean isSeated = !goal.equals("OnlineScene") || server.isOpponentSeated();
       if (screen.equals(goal) && isSeated && isDone) return screenshots.save(screen);
     }
     String failure = screenshots.save(screen);

@@ -9,7 +9,8 @@ import java.util.stream.Collectors;
  * thread that drives the frames.
  */
 public final class HostActivity {
-  static SimulatedServer server;
+  /** Where the host's calls go: the simulated server, or a game server through the network. */
+  static GameService server;
   private static String clipboard = "";
 
   private HostActivity() {}
@@ -146,11 +147,58 @@ public final class HostActivity {
 
   static native void onChallengeRejected(String uid);
 
+  // A match between two devices
+
+  static native void onRoomCreated();
+
+  static native void onUserStart(boolean isMe, boolean bothStarted, boolean movesFirst);
+
+  static native void onOpponentLeaveRoom();
+
+  static native void onLeaveRoomComplete();
+
+  static native void onUserWin(int result);
+
+  static native void onNoMove();
+
+  static native void onShortMoveReceived(int code, int index, boolean sync);
+
+  static native void onMoveReceived(
+      int fromCol, int fromRow, int toCol, int toRow, int index, boolean sync);
+
+  static native void onShortMoveExist(int code, int index);
+
+  static native void onMoveExist(int fromCol, int fromRow, int toCol, int toRow, int index);
+
+  static native void onTimeSynced(float seconds);
+
+  static native void onWriteMoveComplete();
+
+  static native void onSlowConnection();
+
+  static native void onReconnect();
+
+  // What a player sees: places are "x y" in pixels from the top-left corner, "" when not shown
+
+  /** The first shown button of the picture and title (any title when empty). */
+  static native String engineButtonPlace(String picture, String title);
+
+  /** A square of the running table's board, in the board's own frame. */
+  static native String engineSquarePlace(int col, int row);
+
+  /** The running table's or spectator screen's board as FEN piece placement, red at the bottom. */
+  static native String engineBoardPlacement();
+
+  /** True while a piece of the running table's board slides. */
+  static native boolean engineBoardBusy();
+
+  /** The stored games of the normal (0) or face-down list (1), oldest first, a line each. */
+  static native String engineStoredGames(int faceDown);
+
   // The calls that do something here
 
   public static void startLoginIn(String userId, boolean isDailyGift) {
     report("startLoginIn", userId, isDailyGift);
-    if (server != null) server.signIn();
   }
 
   /** The desktop has no advertisements. */
@@ -211,23 +259,13 @@ public final class HostActivity {
 
   // Tables and matches
 
-  // A search for a public table finds the server's simulated opponent.
-
-  public static void scanAllRooms() {
-    report("scanAllRooms");
-    if (server != null) server.seatOpponent();
-  }
-
-  public static void scanTimeRooms(int timeMode) {
-    report("scanTimeRooms", timeMode);
-    if (server != null) server.seatOpponent();
-  }
+  public static void scanAllRooms() { report("scanAllRooms"); }
+  public static void scanTimeRooms(int timeMode) { report("scanTimeRooms", timeMode); }
 
   public static void scanBlindRooms() { report("scanBlindRooms"); }
   public static void scanTimeBlindRooms(int timeMode) { report("scanTimeBlindRooms", timeMode); }
   public static void checkLastGame(int variant, int timeMode) {
     report("checkLastGame", variant, timeMode);
-    if (server != null && variant == 0) server.seatOpponent();
   }
   public static void joinRoomFromFollowing(
       String roomId, String targetPosition, int variant, int timeMode) {
@@ -320,11 +358,13 @@ public final class HostActivity {
   public static void getTopBlindChessElo() { report("getTopBlindChessElo"); }
   public static void getMyEloLeague(int variant) { report("getMyEloLeague", variant); }
 
+  /** Prints the call and hands it to the server, which answers between two frames. */
   private static void report(String method, Object... arguments) {
     String list =
         Arrays.stream(arguments)
             .map(value -> value instanceof String ? "\"" + value + "\"" : value.toString())
             .collect(Collectors.joining(", "));
     System.out.println("host: " + method + "(" + list + ")");
+    if (server != null) server.call(method, arguments);
   }
 }

@@ -14,7 +14,7 @@ import java.util.Queue;
  * for one. Like a real server's, its answers never come inside the request: they wait until the
  * host delivers them between two frames.
  */
-final class SimulatedServer {
+final class SimulatedServer implements GameService {
   private record Account(
       String userId, String name, String photoUrl, int wins, int losses, int elo, int language) {}
 
@@ -48,13 +48,26 @@ final class SimulatedServer {
             0);
   }
 
+  /** Answers the sign-in, and seats the opponent when a normal table looks for one. */
+  @Override
+  public void call(String method, Object[] arguments) {
+    switch (method) {
+      case "startLoginIn" -> signIn();
+      case "scanAllRooms", "scanTimeRooms" -> seatOpponent();
+      case "checkLastGame" -> {
+        if (arguments[0].equals(0)) seatOpponent();
+      }
+      default -> {}
+    }
+  }
+
   /** A server without an account never answers. */
-  void signIn() {
+  private void signIn() {
     if (!account.userId().isEmpty()) answers.add(this::answerSignIn);
   }
 
   /** The opponent takes the other seat of the user's table; the user moves first. */
-  void seatOpponent() {
+  private void seatOpponent() {
     if (!account.userId().isEmpty()) answers.add(this::answerRoomReady);
   }
 
@@ -62,7 +75,8 @@ final class SimulatedServer {
     return isOpponentSeated;
   }
 
-  void deliverAnswers() {
+  @Override
+  public void deliverAnswers() {
     while (!answers.isEmpty()) answers.remove().run();
   }
 

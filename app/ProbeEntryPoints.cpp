@@ -1,0 +1,211 @@
+// Native methods through which the desktop host looks at the running screen, as a player looks at
+// the phone's: where a button or a board square shows, what the board holds, which games are
+// stored. Places are in screen pixels from the top-left corner, as "x y"; each gives "" when there
+// is nothing to show.
+
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/BlindBoard.h"
+#include "board/BlindPiece.h"
+#include "board/OnlineBoard.h"
+#include "board/Piece.h"
+#include "board/WatchBoard.h"
+#include "bridge/EntryPoint.h"
+#include "core/MainLayer.h"
+#include "core/UserDataController.h"
+#include "core/cuti.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "scenes/match/BlindChessScene.h"
+#include "scenes/match/OnlineScene.h"
+#include "scenes/watch/WatchScene.h"
+
+namespace {
+
+std::string screenPlace(engine::Point world) {
+  const engine::Director& director = engine::director();
+  const float ppu = director.pixelsPerUnit();
+  return cuti::doubleToString(world.x * ppu) + " " +
+         cuti::doubleToString((director.visibleSize().height - world.y) * ppu);
+}
+
+bool isShown(const engine::Node& node) {
+  for (const engine::Node* at = &node; at; at = at->parent()) {
+    if (!at->isVisible()) return false;
+  }
+  return true;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool hasTitle(const engine::Button& button, const std::string& title) {
+  if (title.empty()) return true;
+  for (const auto& child : button.children()) {
+    const auto* label = dynamic_cast<const engine::Label*>(child.get());
+    if (label && label->text() == title) return true;
+  }
+  return false;
+}
+
+// The first shown, touchable button of the picture and title (any title when empty), children
+// before their later siblings.
+const engine::Button* findButton(const engine::Node& node, const std::string& picture,
+                                 const std::string& title) {
+  if (const auto* button = dynamic_cast<const engine::Button*>(&node)) {
+    const auto& shown = button->shownPicture();
+    if (shown && shown->texture && endsWith(shown->texture->name, picture) &&
+        button->isTouchable() && button->isEnabled() && isShown(*button) &&
+        hasTitle(*button, title))
+      return button;
+  }
+  for (const auto& child : node.children()) {
+    if (const engine::Button* found = findButton(*child, picture, title)) return found;
+  }
+  return nullptr;
+}
+
+PIECE_TYPE typeOf(const Piece& piece) { return piece.getType(); }
+// A face-down piece by what it turns into: both players' boards know every hidden piece.
+PIECE_TYPE typeOf(const BlindPiece& piece) {
+  return piece.getIsOpened() ? piece.getType() : piece.getOpenedType();
+}
+
+// The board's position in FEN's piece placement, red's side at the bottom. A board whose bottom
+// side plays green is turned.
+template <class PieceAt>
+std::string placementOf(PieceAt pieceAt, bool isRedAtBottom) {
+  constexpr char kLetters[] = "rcnkabp";
+  std::string ranks;
+  for (int rank = kBoardRows - 1; rank >= 0; --rank) {
+    const int row = isRedAtBottom ? rank : kBoardRows - 1 - rank;
+    int empty = 0;
+    for (int col = 0; col < kBoardColumns; ++col) {
+      const auto* piece = pieceAt(col, row);
+      if (!piece) {
+        ++empty;
+        continue;
+      }
+      if (empty > 0) ranks += static_cast<char>('0' + std::exchange(empty, 0));
+      char letter = kLetters[typeOf(*piece)];
+      // A table's board keeps its own side's pieces as red and only paints them green.
+      if ((piece->getColor() == RED) == isRedAtBottom) {
+        letter = static_cast<char>(std::toupper(letter));
+      }
+      ranks += letter;
+    }
+    if (empty > 0) ranks += static_cast<char>('0' + empty);
+    if (rank > 0) ranks += '/';
+  }
+  return ranks;
+}
+
+std::string boardPlacement() {
+  if (const auto* table = findMainLayer<OnlineScene>()) {
+    const OnlineBoard* board = table->getBoard();
+    if (!board) return "";
+    return placementOf([&](int col, int row) { return board->getPieceAdGrid(col, row); },
+                       board->getMyColor() == RED);
+  }
+  if (const auto* table = findMainLayer<BlindChessScene>()) {
+    const BlindBoard* board = table->getBoard();
+    if (!board) return "";
+    return placementOf([&](int col, int row) { return board->getPieceAdGrid(col, row); },
+                       board->getMyColor() == RED);
+  }
+  if (const auto* watch = findMainLayer<WatchScene>()) {
+    const WatchBoard* board = watch->getBoard();
+    if (!board) return "";
+    return placementOf([&](int col, int row) { return board->getPieceAdGrid(col, row); }, true);
+  }
+  return "";
+}
+
+template <class BoardT>
+std::string squarePlace(const BoardT& board, int col, int row) {
+  const engine::Sprite* sprite = board.getSprite();
+  if (!sprite || !isShown(*sprite)) return "";
+  const float height = board.getBoardHeight();
+  return screenPlace(sprite->toWorld(board.bottomHand().getBoardPosition(col, row, height)));
+}
+
+// Where a table shows its board's square, in the board's own frame (the user's side on rows 0-4).
+// The face-down table of the second mover shows its squares on a second board, columns mirrored.
+std::string squareOnTable(int col, int row) {
+  if (col < 0 || col >= kBoardColumns || row < 0 || row >= kBoardRows) return "";
+  if (const auto* table = findMainLayer<OnlineScene>()) {
+    const OnlineBoard* board = table->getBoard();
+    return board ? squarePlace(*board, col, row) : "";
+  }
+  if (const auto* table = findMainLayer<BlindChessScene>()) {
+    const BlindBoard* board = table->getBoard();
+    if (!board) return "";
+    if (const BlindBoard* shown = board->getMBoard()) {
+      return squarePlace(*shown, kBoardColumns - 1 - col, row);
+    }
+    return squarePlace(*board, col, row);
+  }
+  return "";
+}
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+}  // namespace
+
+HOST_ENTRY_POINT(jstring, engineButtonPlace)
+(JNIEnv* env, jclass, jstring picture, jstring title) {
+  return guardEntryPoint("engineButtonPlace", [&] {
+    const engine::Scene* scene = engine::scenes().running();
+    const engine::Button* button =
+        scene ? findButton(*scene, jstring2string(env, picture), jstring2string(env, title))
+              : nullptr;
+    const engine::Rect bounds = button ? button->boundsInWorld() : engine::Rect{};
+    const engine::Point centre{bounds.origin.x + bounds.size.width / 2,
+                               bounds.origin.y + bounds.size.height / 2};
+    return engine::textToJava(env, button ? screenPlace(centre) : "");
+  });
+}
+
+HOST_ENTRY_POINT(jstring, engineSquarePlace)(JNIEnv* env, jclass, jint col, jint row) {
+  return guardEntryPoint("engineSquarePlace",
+                         [&] { return engine::textToJava(env, squareOnTable(col, row)); });
+}
+
+HOST_ENTRY_POINT(jstring, engineBoardPlacement)(JNIEnv* env, jclass) {
+  return guardEntryPoint("engineBoardPlacement",
+                         [&] { return engine::textToJava(env, boardPlacement()); });
+}
+
+// The stored games of the normal (0) or the face-down list (any other), oldest first, a line each.
+HOST_ENTRY_POINT(jstring, engineStoredGames)(JNIEnv* env, jclass, jint faceDown) {
+  return guardEntryPoint("engineStoredGames", [&] {
+    const UserDataController* games = UserDataController::getInstance();
+    return engine::textToJava(
+        env, joinedLines(faceDown == 0 ? games->getGameHistory() : games->getBlindGameHistory()));
+  });
+}
+
+HOST_ENTRY_POINT(jboolean, engineBoardBusy)(JNIEnv*, jclass) {
+  return guardEntryPoint("engineBoardBusy", [] {
+    if (const auto* table = findMainLayer<OnlineScene>()) {
+      const OnlineBoard* board = table->getBoard();
+      return board && board->getPieceFlying();
+    }
+    if (const auto* table = findMainLayer<BlindChessScene>()) {
+      const BlindBoard* board = table->getBoard();
+      if (!board) return false;
+      const BlindBoard* shown = board->getMBoard();
+      return board->getPieceFlying() || (shown && shown->getPieceFlying());
+    }
+    return false;
+  });
+}

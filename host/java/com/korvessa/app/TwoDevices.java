@@ -1,0 +1,332 @@
+package com.korvessa.app;
+
+import java.io.File;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.Comparator;
+import java.util.List;
+import java.util.concurrent.TimeUnit;
+import java.util.stream.Stream;
+
+/**
+ * Two devices play each other through the loopback game server, each a JVM of its own with the
+ * library loaded: whole normal games in each move mode, then a face-down game; a third device
+ * watches the first normal game. The server runs in this process for the length of the run. It
+ * prints a short transcript of what each device showed and sent, and checks that both devices
+ * agree on each result, series score and stored game, that the stored normal games replay to
+ * where the boards ended, and that the spectator ended there too.
+ *
+ * <p>With --soak it instead runs one device through that many short games against the server's
+ * robot and prints its memory and time.
+ */
+public final class TwoDevices {
+  private static final String USAGE =
+      "usage: TwoDevices <library> <asset root> <devices folder> <master games> <xq-replay>"
+          + " [--short] [--soak <games>] [--screenshots <folder>]";
+  /** The normal games: master games that end in mate, one for each move mode in this order. */
+  private static final int[] NORMAL_GAMES = {83, 30, 297};
+
+  private static final int FACE_DOWN_GAME = 2;
+  private static final int ROBOT_PLIES = 8;
+  private static final long DEVICE_MINUTES = 30;
+
+  private TwoDevices() {}
+
+  private record Device(String name, Process process, Path log) {}
+
+  public static void main(String[] args) throws Exception {
+    if (args.length < 5) fail(USAGE);
+    boolean isShort = false;
+    int soak = 0;
+    String screenshots = "";
+    for (int i = 5; i < args.length; i++) {
+      switch (args[i]) {
+        case "--short" -> isShort = true;
+        case "--soak" -> soak = i + 1 < args.length ? Integer.parseInt(args[++i]) : 0;
+        case "--screenshots" -> screenshots = i + 1 < args.length ? args[++i] : "";
+        default -> fail(USAGE);
+      }
+    }
+    Path folder = Path.of(args[2]).toAbsolutePath();
+    clear(folder);
+    List<List<String>> games = ScriptedPlayer.readGames(Path.of(args[3]));
+    List<String> failures =
+        soak > 0
+            ? soak(args, folder, games, soak, screenshots)
+            : play(args, folder, games, isShort, screenshots);
+    if (!failures.isEmpty()) fail(String.join("\n", failures));
+    System.out.println(soak > 0 ? "The soak passed." : "Both devices agree on every game.");
+  }
+
+  private static List<String> play(
+      String[] args, Path folder, List<List<String>> games, boolean isShort, String screenshots)
+      throws Exception {
+    List<GameServer.Plan> schedule = new ArrayList<>();
+    List<String> variants = new ArrayList<>();
+    for (int mode = 0; mode < (isShort ? 1 : NORMAL_GAMES.length); mode++) {
+      schedule.add(new GameServer.Plan(0, NORMAL_GAMES[mode], mode));
+      variants.add("chess");
+    }
+    schedule.add(new GameServer.Plan(1, FACE_DOWN_GAME, 2));
+    variants.add("blind");
+    List<String> failures = new ArrayList<>();
+    try (GameServer server = new GameServer(schedule, games, 0)) {
+      System.out.println("server: listening on 127.0.0.1:" + server.port());
+      String play = String.join(",", variants);
+      List<Device> devices =
+          List.of(
+              start(args, folder, "first", server.port(), "dev-first,Ann,12,7,1530", screenshots,
+                  "--play", play),
+              start(args, folder, "second", server.port(), "dev-second,Bảo,9,11,1480",
+                  screenshots, "--play", play),
+              start(args, folder, "spectator", server.port(), "dev-spectator,Chi,0,0,1500",
+                  screenshots, "--watch"));
+      for (Device device : devices) failures.addAll(finish(device, true));
+      for (String line : server.log()) System.out.println("server: " + line);
+      if (!failures.isEmpty()) return failures;
+      failures.addAll(compare(devices, variants, args[4], folder));
+    }
+    return failures;
+  }
+
+  private static List<String> soak(
+      String[] args, Path folder, List<List<String>> games, int soak, String screenshots)
+      throws Exception {
+    // A stored game equal to the newest one is not stored again: each game of a variant opens
+    // differently from the one before it.
+    List<GameServer.Plan> schedule = new ArrayList<>();
+    String[] previousOpenings = {"", ""};
+    int next = 0;
+    for (int table = 0; table < soak; table++) {
+      int variant = table % 2;
+      String opening;
+      do {
+        next = (next + 1) % games.size();
+        List<String> moves = variant == 0 ? games.get(next) : ScriptedPlayer.faceDownPart(games.get(next));
+        opening = String.join(" ", moves.subList(0, Math.min(ROBOT_PLIES + 1, moves.size())));
+      } while (opening.equals(previousOpenings[variant]));
+      previousOpenings[variant] = opening;
+      schedule.add(new GameServer.Plan(variant, next + 1, (table / 2) % 3));
+    }
+    try (GameServer server = new GameServer(schedule, games, ROBOT_PLIES)) {
+      System.out.println("server: listening on 127.0.0.1:" + server.port());
+      Device device =
+          start(args, folder, "soak", server.port(), "dev-soak,Ann,12,7,1530", screenshots,
+              "--soak", Integer.toString(soak));
+      List<String> failures = finish(device, false);
+      for (String line : Files.readAllLines(device.log(), StandardCharsets.UTF_8)) {
+        if (line.startsWith("soak:")) System.out.println(line);
+      }
+      return failures;
+    }
+  }
+
+  private static Device start(
+      String[] args, Path folder, String name, int port, String account, String screenshots,
+      String... role)
+      throws IOException {
+    Path data = folder.resolve(name);
+    Files.createDirectories(data);
+    Path log = folder.resolve(name + ".log");
+    String java = Path.of(System.getProperty("java.home"), "bin", "java").toString();
+    String classPath = System.getProperty("java.class.path");
+    List<String> command =
+        new ArrayList<>(
+            List.of(java, "-Xms64m", "-Xmx64m", "-Dfile.encoding=UTF-8", "-cp", classPath,
+                DesktopHost.class.getName(), args[0], args[1], data.toString(), "-", "--server",
+                Integer.toString(port), "--account", account, "--games", args[3]));
+    command.addAll(Arrays.asList(role));
+    if (!screenshots.isEmpty()) {
+      command.add("--screenshots");
+      command.add(Path.of(screenshots).toAbsolutePath().resolve(name).toString());
+    }
+    Process process =
+        new ProcessBuilder(command).redirectErrorStream(true).redirectOutput(log.toFile()).start();
+    System.out.println(name + ": started, writing to " + log);
+    return new Device(name, process, log);
+  }
+
+  /** Waits for the device and prints its transcript if asked; gives its failure, if any. */
+  private static List<String> finish(Device device, boolean isPrinted) throws Exception {
+    boolean hasEnded = device.process().waitFor(DEVICE_MINUTES, TimeUnit.MINUTES);
+    if (!hasEnded) device.process().destroyForcibly().waitFor();
+    List<String> lines = Files.readAllLines(device.log(), StandardCharsets.UTF_8);
+    String previousScreen = "";
+    for (String line : lines) {
+      boolean isShown = line.startsWith("screen: ") && !line.equals(previousScreen);
+      if (line.startsWith("screen: ")) previousScreen = line;
+      if (isPrinted && (isShown || isTranscript(line))) {
+        System.out.println(device.name() + ": " + line);
+      }
+    }
+    if (!hasEnded) return List.of(device.name() + " did not end in " + DEVICE_MINUTES + " min");
+    if (device.process().exitValue() != 0) {
+      String last = lines.isEmpty() ? "" : lines.get(lines.size() - 1);
+      return List.of(device.name() + " failed: " + last);
+    }
+    return List.of();
+  }
+
+  private static boolean isTranscript(String line) {
+    return Stream.of("game: ", "result: ", "placement: ", "stored: ", "refused: ", "screenshot: ",
+            "host: userStart", "host: blindStart", "host: gameFinish", "host: blindGameFinish",
+            "host: writeScore", "server: onRoomReady", "server: onUserWin", "server: onNoMove")
+        .anyMatch(line::startsWith);
+  }
+
+  private static List<String> linesOf(Device device, String prefix) throws IOException {
+    List<String> found = new ArrayList<>();
+    for (String line : Files.readAllLines(device.log(), StandardCharsets.UTF_8)) {
+      if (line.startsWith(prefix)) found.add(line.substring(prefix.length()));
+    }
+    return found;
+  }
+
+  private static List<String> compare(
+      List<Device> devices, List<String> variants, String replay, Path folder) throws Exception {
+    List<String> failures = new ArrayList<>();
+    Device first = devices.get(0);
+    Device second = devices.get(1);
+    List<String> firstResults = linesOf(first, "result: ");
+    List<String> secondResults = linesOf(second, "result: ");
+    List<String> firstPlacements = linesOf(first, "placement: ");
+    List<String> secondPlacements = linesOf(second, "placement: ");
+    if (firstResults.size() != variants.size() || secondResults.size() != variants.size()) {
+      failures.add("not every game ended on both devices");
+      return failures;
+    }
+    for (int game = 0; game < variants.size(); game++) {
+      String a = firstResults.get(game);
+      String b = secondResults.get(game);
+      String expected =
+          a.replace(" won ", " W ").replace(" lost ", " won ").replace(" W ", " lost ");
+      String[] scoreA = a.replaceAll(".*series ", "").split(":");
+      String[] scoreB = b.replaceAll(".*series ", "").split(":");
+      if (!expected.replaceAll(",.*", "").equals(b.replaceAll(",.*", ""))) {
+        failures.add("game " + (game + 1) + ": the results differ: " + a + " / " + b);
+      }
+      if (scoreA.length != 2 || scoreB.length != 2 || !scoreA[0].equals(scoreB[1])
+          || !scoreA[1].equals(scoreB[0])) {
+        failures.add("game " + (game + 1) + ": the series scores differ: " + a + " / " + b);
+      }
+      if (!firstPlacements.get(game).equals(secondPlacements.get(game))) {
+        failures.add("game " + (game + 1) + ": the boards differ");
+      }
+    }
+    // The stored games: the same moves, in red's view, and opposite results on both devices.
+    List<List<String>> stored = new ArrayList<>();
+    for (Device device : List.of(first, second)) {
+      List<String> normal = new ArrayList<>();
+      List<String> faceDown = new ArrayList<>();
+      for (String line : linesOf(device, "stored: ")) {
+        String[] fields = line.substring(line.indexOf(' ') + 1).split(",");
+        String moves = redView(fields[5], fields[3].equals("0"));
+        String kept = fields[0] + " " + moves + (fields.length > 7 ? " " + fields[6] + " " + fields[7] : "");
+        (line.startsWith("normal") ? normal : faceDown).add(kept);
+      }
+      stored.add(normal);
+      stored.add(faceDown);
+    }
+    for (int list = 0; list < 2; list++) {
+      List<String> a = stored.get(list);
+      List<String> b = stored.get(2 + list);
+      if (a.size() != b.size() || a.isEmpty()) {
+        failures.add("the devices stored " + a.size() + " and " + b.size() + " games of a list");
+        continue;
+      }
+      for (int i = 0; i < a.size(); i++) {
+        String[] x = a.get(i).split(" ", 2);
+        String[] y = b.get(i).split(" ", 2);
+        boolean isOpposite =
+            (x[0].equals("1") && y[0].equals("2")) || (x[0].equals("2") && y[0].equals("1"))
+                || (x[0].equals("0") && y[0].equals("0"));
+        if (!isOpposite || !x[1].equals(y[1])) {
+          failures.add("stored game " + (i + 1) + " differs: " + a.get(i) + " / " + b.get(i));
+        }
+      }
+    }
+    // The stored normal games replayed, against the boards' last positions and the spectator's.
+    List<String> normalMoves = new ArrayList<>();
+    for (String game : stored.get(0)) normalMoves.add(game.split(" ", 2)[1]);
+    List<String> replayed = replay(replay, normalMoves, folder);
+    int normalGame = 0;
+    for (int game = 0; game < variants.size(); game++) {
+      if (!variants.get(game).equals("chess")) continue;
+      String fen = normalGame < replayed.size() ? replayed.get(normalGame) : "";
+      if (!fen.startsWith(firstPlacements.get(game) + " ")) {
+        failures.add("game " + (game + 1) + " replays to " + fen + ", not to "
+            + firstPlacements.get(game));
+      }
+      normalGame++;
+    }
+    List<String> watched = linesOf(devices.get(2), "placement: ");
+    if (watched.size() != 1 || !watched.get(0).equals(firstPlacements.get(0))) {
+      failures.add("the spectator ended on " + watched + ", not on " + firstPlacements.get(0));
+    }
+    if (failures.isEmpty()) {
+      System.out.println("check: both devices agree on " + variants.size()
+          + " results, series scores and boards; their " + stored.get(0).size() + " + "
+          + stored.get(1).size() + " stored games match and the normal ones replay to the boards;"
+          + " the spectator ended on the first game's board");
+    }
+    return failures;
+  }
+
+  /** Stored moves, four digits each in the device's frame, as "h2e2 h9g7" in red's view. */
+  private static String redView(String digits, boolean isGreen) {
+    List<String> moves = new ArrayList<>();
+    for (int at = 0; at + 4 <= digits.length(); at += 4) {
+      int fromRow = digits.charAt(at + 1) - '0';
+      int toRow = digits.charAt(at + 3) - '0';
+      if (isGreen) {
+        fromRow = 9 - fromRow;
+        toRow = 9 - toRow;
+      }
+      moves.add("" + (char) ('a' + digits.charAt(at) - '0') + fromRow
+          + (char) ('a' + digits.charAt(at + 2) - '0') + toRow);
+    }
+    return String.join(" ", moves);
+  }
+
+  /** Where xq-replay ends each game, in its FEN. */
+  private static List<String> replay(String tool, List<String> games, Path folder)
+      throws Exception {
+    Path records = folder.resolve("stored-games.pgn");
+    StringBuilder text = new StringBuilder();
+    for (String game : games) {
+      String[] moves = game.split(" ");
+      text.append("[Event \"stored\"]\n\n");
+      for (int i = 0; i < moves.length; i++) {
+        if (i % 2 == 0) text.append(i / 2 + 1).append(". ");
+        text.append(moves[i]).append(' ');
+      }
+      text.append("\n\n");
+    }
+    Files.writeString(records, text.toString(), StandardCharsets.UTF_8);
+    Process process =
+        new ProcessBuilder(tool, records.toString())
+            .redirectError(ProcessBuilder.Redirect.DISCARD)
+            .start();
+    String output = new String(process.getInputStream().readAllBytes(), StandardCharsets.UTF_8);
+    process.waitFor();
+    return output.isEmpty() ? List.of() : List.of(output.split("\n"));
+  }
+
+  private static void clear(Path folder) throws IOException {
+    if (Files.exists(folder)) {
+      try (Stream<Path> paths = Files.walk(folder)) {
+        paths.sorted(Comparator.reverseOrder()).map(Path::toFile).forEach(File::delete);
+      }
+    }
+    Files.createDirectories(folder);
+  }
+
+  private static void fail(String text) {
+    System.err.println(text);
+    System.exit(1);
+  }
+}
