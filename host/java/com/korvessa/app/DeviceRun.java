@@ -23,6 +23,7 @@ final class DeviceRun {
 
   private final ServerLink link;
   private final ScriptedPlayer player;
+  private final ScreenshotFolder pictures;
   private final int soakGames;
   private final List<String> failures = new ArrayList<>();
   private int lastStoredCount = -1;
@@ -32,8 +33,11 @@ final class DeviceRun {
   private boolean hasBeenInBackground;
   private long soakStart;
 
-  private DeviceRun(ServerLink link, List<List<String>> games, List<Integer> variants, int soak) {
+  private DeviceRun(
+      ServerLink link, ScreenshotFolder pictures, List<List<String>> games, List<Integer> variants,
+      int soak) {
     this.link = link;
+    this.pictures = pictures;
     this.soakGames = soak;
     this.player = new ScriptedPlayer(games, variants, this::afterGame);
     link.setObserver(player);
@@ -86,13 +90,14 @@ final class DeviceRun {
       HostActivity.server = link;
       ScreenshotFolder pictures =
           screenshots.isEmpty() ? ScreenshotFolder.none() : ScreenshotFolder.at(Path.of(screenshots));
-      DeviceRun run = new DeviceRun(link, ScriptedPlayer.readGames(gamesFile), variants, soak);
+      DeviceRun run =
+          new DeviceRun(link, pictures, ScriptedPlayer.readGames(gamesFile), variants, soak);
       if (!HostActivity.engineStart(
           assetRoot, folder, DesktopHost.SCREEN_WIDTH, DesktopHost.SCREEN_HEIGHT, false)) {
         return "The app did not launch.";
       }
       try {
-        String failure = run.runFrames(pictures);
+        String failure = run.runFrames();
         run.printStoredGames();
         link.close();
         return failure;
@@ -104,7 +109,7 @@ final class DeviceRun {
     }
   }
 
-  private String runFrames(ScreenshotFolder pictures) throws IOException, InterruptedException {
+  private String runFrames() throws IOException, InterruptedException {
     long start = System.currentTimeMillis();
     long lastActivity = start;
     soakStart = System.nanoTime();
@@ -162,7 +167,7 @@ final class DeviceRun {
   private String afterGame(int finished, ScriptedPlayer.GameSummary summary) {
     hasReconnected = false;
     hasBeenInBackground = false;
-    if (soakGames == 0) return "";
+    if (soakGames == 0) return pictures.save(HostActivity.engineScreenName() + "-Result");
     int list = summary.variant();
     String[] lines = storedLines(list);
     String newest = lines.length == 0 ? "" : lines[lines.length - 1];

@@ -39,7 +39,7 @@ final class ScriptedPlayer implements ServerLink.Observer {
   private static final Set<String> MOVES =
       Set.of("onShortMoveReceived", "onMoveReceived", "onBlindMoveReceived", "onBlindPosReceived");
 
-  /** What happens between games: the run's own checks, a failure text or "". */
+  /** What happens after each game, while its result shows: a failure text or "". */
   interface BetweenGames {
     String afterGame(int finished, GameSummary summary);
   }
@@ -299,8 +299,9 @@ final class ScriptedPlayer implements ServerLink.Observer {
         + " after " + plies + " plies, moves sent by " + writtenBy + ", series " + score);
     System.out.println("placement: " + summary.placement());
     played.add(summary);
+    String failure = betweenGames.afterGame(played.size(), summary);
     tap(menu);
-    return betweenGames.afterGame(played.size(), summary);
+    return failure;
   }
 
   static String resultWord(int result) {
