@@ -8,6 +8,7 @@
 #include "bridge/PluginHelper.h"
 #include "core/Buttons.h"
 #include "core/Fonts.h"
+#include "core/SoundEffect.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
@@ -323,7 +324,7 @@ void LiveTable<Board>::seatOpponent(bool flag) {
   }
   if (isGameFinished_) return;
   addStartBtn();
-  playEffect("door_bell.mp3");
+  playSoundEffect("door_bell.mp3");
   if (isJoinChallengeRoom_) onStartBtn();
 }
 
@@ -361,7 +362,7 @@ void LiveTable<Board>::onOpponentLeaveRoom() {
       board_->onOtherLeaveRoom();
     }
   }
-  playEffect("door_close.mp3");
+  playSoundEffect("door_close.mp3");
   removeOpponentInfo();
   setChatEnabled(true);
 }
@@ -520,7 +521,7 @@ void LiveTable<Board>::startOnlineGame() {
       board_->iPlayGreen();
     }
   }
-  playEffect("Stinger11.mp3");
+  playSoundEffect("Stinger11.mp3");
 
   if (engine::Sprite* splash = engine::Sprite::create("start_fight.png")) {
     splash->setPosition(visibleCenter(visibleSize_));
@@ -673,9 +674,7 @@ void LiveTable<Board>::update(float seconds) {
       {myMoveLabel_.get(), myTotalLabel_.get(), otherMoveLabel_.get(), otherTotalLabel_.get()});
   if (tick.isInAlarmWindow && !timeAleart_) {
     timeAleart_ = true;
-    engine::PlayOptions options;
-    options.gain = userModel_->getIsSoundFx() ? 1 : 0;
-    aleartID_ = engine::audio().play("clock_sound_7.mp3", options);
+    aleartID_ = playSoundEffect("clock_sound_7.mp3");
   }
   if (tick.outcome == TableClocks::Outcome::Running) return;
   onUserTimeOut(tick.outcome == TableClocks::Outcome::MineRanOut);

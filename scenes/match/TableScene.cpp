@@ -9,6 +9,7 @@
 #include "core/CoinReward.h"
 #include "core/Fonts.h"
 #include "core/HardKeyLayer.h"
+#include "core/SoundEffect.h"
 #include "core/SpriteDownloader.h"
 #include "core/UserDataController.h"
 #include "core/UserModel.h"
@@ -273,7 +274,7 @@ void TableScene::onCoinRewarded(int amount) {
   userModel_->commitSetting();
   setIsShowingVideo(false);
   showCoinChange("+" + cuti::doubleToString(amount), 2.5f);
-  playEffect("ruby_sound.mp3");
+  playSoundEffect("ruby_sound.mp3");
   refreshMyCard(CardNews::VideoClosed);
 }
 
@@ -738,12 +739,6 @@ void TableScene::listenToRendererRecreation() {
   // The table holds the subscription and drops it when it leaves the screen.
   rendererListener_ = engine::events().subscribe(engine::kRendererRecreatedEvent, 100,
                                                  [this] { scheduleDeferredNameLabelRebuild(); });
-}
-
-void TableScene::playEffect(const char* file) const {
-  engine::PlayOptions options;
-  options.gain = userModel_->getIsSoundFx() ? 1 : 0;
-  engine::audio().play(file, options);
 }
 
 void TableScene::showBoardNotice(const std::string& text, float fontSize, float barWidthFactor,

@@ -276,7 +276,6 @@ class TableScene : public engine::ColorLayer,
   void placeMyAvatar(engine::Sprite& picture);
   // A "+n" or "-n" under the user's panel, beside a spinning coin.
   void showCoinChange(const std::string& text, float seconds);
-  void playEffect(const char* file) const;
   // The bar and the text on the board picture that wait 2 s and fade.
   void showBoardNotice(const std::string& text, float fontSize, float barWidthFactor,
                        float barHeight, int barZ, int labelZ);
