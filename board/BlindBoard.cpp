@@ -340,6 +340,12 @@ void BlindBoard::showAllPieces() {
       if (!shown || shown->getIsOpened()) continue;
       shown->setOpenedType(piece->getOpenedType());
       shown->fastOpen();
+      // The maps file a piece by its type, which turning over changes.
+      if (mBoard_) {
+        mBoard_->putInMaps(mirrored(col), row, shown);
+      } else {
+        putInMaps(col, row, shown);
+      }
       shown->getButton()->setOpacity(kRevealedOpacity);
     }
   }
@@ -411,8 +417,8 @@ void BlindBoard::landMirrored(BlindPiece& piece, int fromCol, int fromRow, int t
   piece.setX(toCol);
   piece.setY(toRow);
   if (BlindPiece* taken = pieceAt(toCol, toRow)) taken->getButton()->detach();
-  putInMaps(toCol, toRow, &piece);
   if (!piece.getIsOpened()) piece.openPiece();
+  putInMaps(toCol, toRow, &piece);
   const float height = getBoardHeight();
   showAt(*getLastMoveFromMark(), bottomHand().getBoardPosition(fromCol, fromRow, height));
   showAt(*getLastMoveToMark(), bottomHand().getBoardPosition(toCol, toRow, height));
@@ -439,8 +445,8 @@ void BlindBoard::mirrorFastMove(int fromCol, int fromRow, int toCol, int toRow,
   piece->setX(toCol);
   piece->setY(toRow);
   if (BlindPiece* taken = pieceAt(toCol, toRow)) taken->getButton()->detach();
-  putInMaps(toCol, toRow, piece);
   if (!piece->getIsOpened()) piece->fastOpen();
+  putInMaps(toCol, toRow, piece);
   showAt(*getLastMoveToMark(), bottomHand().getBoardPosition(toCol, toRow, height));
   showAt(*getLastMoveFromMark(), bottomHand().getBoardPosition(fromCol, fromRow, height));
 }

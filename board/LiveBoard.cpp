@@ -348,6 +348,12 @@ void LiveBoard<Side>::lockBoard() {
 
 template <class Side>
 void LiveBoard<Side>::unlockBoard() {
+  // A flying piece has left its square in the pieces but not yet in the maps, so no trial move can
+  // run; its landing finds the legal moves of the side to move instead.
+  if (pieceFlying_) {
+    engine::log("board", "unlockBoard: a piece is still moving; its landing unlocks the board");
+    return;
+  }
   checkCanMove(bottomHand());
   firePremove(false);
 }

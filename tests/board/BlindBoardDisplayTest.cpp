@@ -100,6 +100,8 @@ TEST_F(MirroredDisplay, OpponentsMoveIsShownHalfATurnRoundWithItsTrueIdentity) {
   EXPECT_EQ(shownOn("h7"), nullptr);
   EXPECT_EQ(shown->getColor(), GREEN);
   EXPECT_EQ(shown->getType(), HORSE) << "not the cannon the display board drew";
+  EXPECT_EQ(display_->getPieceTypeAtGrid(4, 7), uniquePieceType(HORSE, GREEN))
+      << "and the display board's rules know it as a horse";
   EXPECT_TRUE(pieceOn("e7").getIsOpened());
   step(16);
   EXPECT_EQ(shown->getButton()->shownPicture()->texture->name, "ma_do_2.png")

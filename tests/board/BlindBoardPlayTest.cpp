@@ -185,6 +185,28 @@ TEST_F(FaceDownPlay, EndOfGameRevealTurnsEveryHiddenPieceOverHalfSeen) {
   EXPECT_EQ(pieceOn("e0").getButton()->opacity(), 255) << "the generals were never hidden";
 }
 
+// The host may start a game on the finished board before the table has made a new one.
+TEST_F(FaceDownPlay, RevealedPiecesAreFiledUnderTheirTrueTypesForTheRulesThatFollow) {
+  board_->showAllPieces();
+  EXPECT_EQ(board_->getPieceTypeAtGrid(0, 0), SOLDIER) << "the chariot square hid a soldier";
+  EXPECT_EQ(board_->getPieceTypeAtGrid(0, 3), CHARIOT) << "the soldier square hid a chariot";
+  board_->unlockBoard();
+  EXPECT_EQ(names(legalTargets(pieceOn("a0"))), "a1") << "a soldier's step";
+}
+
+TEST_F(FaceDownPlay, UnlockWhileAMoveFliesLeavesThePositionToItsLanding) {
+  board_->iPlayGreen();
+  const BlindPiece& piece = pieceOn("b9");
+  board_->onOtherMoves(1, 0, 2, 2);  // b9c7, in the sender's frame
+  ASSERT_TRUE(board_->getPieceFlying());
+  const std::string inFlight = snapshot();
+  board_->unlockBoard();
+  EXPECT_EQ(snapshot(), inFlight) << "no trial runs on a piece between two squares";
+  land();
+  EXPECT_TRUE(piece.getIsOpened());
+  EXPECT_EQ(board_->getPieceTypeAtGrid(2, 7), uniquePieceType(piece.getType(), piece.getColor()));
+}
+
 TEST_F(FaceDownPlay, FinishedGameIsStoredWithRedsLayoutFirst) {
   board_->saveGameToHistory(RESULT_WIN, "Opponent");
   EXPECT_THAT(UserDataController::getInstance()->getBlindGameHistory(), IsEmpty());
