@@ -37,17 +37,39 @@ public final class HostActivity {
 
   static native void engineStop();
 
-  // The server's answers
+  // Sign-in and account
 
   static native void onCheckUIDSuccess(
       String name, String photoUrl, String userId, int wins, int losses, int elo, int language);
 
-  static native void onChatInvalid();
+  static native void loadUseId();
+
+  static native void updateUserAccount(
+      String userId, String name, String photoUrl, int wins, int losses, int elo);
+
+  /** A non-zero first value means the face-down record. */
+  static native void syncMyProfile(int isBlind, int elo, int wins, int losses);
+
+  static native void updateBlindUserInfo(int wins, int losses, int elo);
+
+  static native void syncDailyCoinValue(int coins, int roses);
+
+  static native void syncCallback(int value);
+
+  static native void syncInlineAd(int value);
 
   /** Non-zero when the new name was accepted. */
   static native void onNameRequestSubmitted(int ok);
 
-  // Device change and account deletion
+  static native void onAccountDeleted();
+
+  static native void onFacebookSignIn();
+
+  static native void syncDragDrop();
+
+  static native void displayAuditRoom();
+
+  // Device change
 
   static native void onLoginRequestRcv(String device);
 
@@ -60,20 +82,27 @@ public final class HostActivity {
 
   static native void didApprovedLoginRequest();
 
-  static native void onAccountDeleted();
+  // Navigation
 
-  // The face-down game
-  static native void onBlindPosReceived(
-      int fromCol, int fromRow, int toCol, int toRow, int index, boolean sync);
-  static native void onBlindMoveReceived(int code, int index, boolean sync);
-  static native void onBlindMoveExist(int code, int index);
-  static native void onPieceOpened(int type);
-  static native void updateOpponentValues(String layout, int movesFirst);
-  static native void updatePlayerMaps(String first, String second, int movesFirst);
-  static native void updateBlindUserInfo(int wins, int losses, int elo);
-  static native void updateOpponentMapOnly(String layout);
+  /** Opens the online area unless a normal table runs. */
+  static native void openGameScene();
+
+  static native void openMenuScene();
+
+  static native void readyToExit();
+
+  /** Game type 1 opens the face-down table, any other the normal one. */
+  static native void onChallengeRoomIdReceived(String roomId, int gameType);
+
+  static native void onFailToJoinFollowingRoom();
+
+  static native void nextAuditRoomReady(String roomId);
 
   // Tables
+
+  static native void onRoomCreated();
+
+  static native void onPrivateRoomResult(String text);
 
   static native void onRoomReady(
       boolean movesFirst,
@@ -89,30 +118,94 @@ public final class HostActivity {
       int unused,
       boolean unusedFlag);
 
-  static native void syncDailyCoinValue(int coins, int roses);
+  static native void onUserStart(boolean isMe, boolean bothStarted, boolean movesFirst);
 
-  static native void openGameScene();
+  static native void onOpponentLeaveRoom();
 
-  static native void syncDragDrop();
+  static native void onRoomDeleted();
 
-  static native void syncCallback(int value);
+  static native void onLeaveRoomComplete();
 
-  static native void syncInlineAd(int value);
+  static native void onUserWaveBack(String text);
 
-  // Advertising
+  /** 1 a win, 0 a draw, anything else the opponent's win. */
+  static native void onUserWin(int result);
 
-  static native void onVideoReady(int amount);
+  static native void onNoMove();
 
-  static native void onAdmobRewarded(int amount);
+  static native void showElo(
+      int myElo, int myWins, int myLosses, int otherElo, int otherWins, int otherLosses);
 
-  static native void onVideoAdClosed();
+  static native void onDrawRequest();
+
+  static native void onDrawRefuse();
+
+  static native void onOtherChat(String text);
+
+  static native void onSlowConnection();
+
+  static native void onReconnect();
+
+  static native void updateScore(float myScore, float otherScore);
+
+  // Moves and clocks
+
+  static native void onShortMoveReceived(int code, int index, boolean isSync);
+
+  static native void onMoveReceived(
+      int fromCol, int fromRow, int toCol, int toRow, int index, boolean isSync);
+
+  static native void onShortMoveExist(int code, int index);
+
+  static native void onMoveExist(int fromCol, int fromRow, int toCol, int toRow, int index);
+
+  static native void syncLastMoveIdx(int lastIndex);
+
+  static native void onTimeSynced(float seconds);
+
+  static native void onWriteMoveComplete();
+
+  static native void onWriteMoveFail();
+
+  static native void onBlindMoveReceived(int code, int index, boolean isSync);
+
+  static native void onBlindPosReceived(
+      int fromCol, int fromRow, int toCol, int toRow, int index, boolean isSync);
+
+  static native void onBlindMoveExist(int code, int index);
+
+  // Face-down layouts
+
+  static native void onPieceOpened(int type);
+
+  static native void updateOpponentValues(String layout, int movesFirst);
+
+  static native void updatePlayerMaps(String first, String second, int movesFirst);
+
+  static native void updateOpponentMapOnly(String layout);
+
+  // Chat, spectators and countries
+
+  static native void onAudienceChat(String name, String text);
+
+  static native void onChatInvalid();
+
+  static native void addAnAudience(String uid, String name);
+
+  static native void updateAudienceNumber(int count);
+
+  static native void syncUserCountry(String uid, String countryCode);
+
+  // Challenges
+
+  static native void onChallengeReceived(String uid, int gameType);
+
+  static native void onChallengeRejected(String uid);
 
   // Watching
 
   static native void addAuditRoom(
       String roomId, String firstName, String secondName, int firstNumber, int secondNumber);
-
-  static native void displayAuditRoom();
 
   static native void displayAuditUsers(
       String leftUid, String leftName, String leftPhoto, int leftWins, int leftLosses,
@@ -141,42 +234,27 @@ public final class HostActivity {
 
   static native void leaveWatchScene();
 
-  static native void nextAuditRoomReady(String roomId);
+  // Players, following and leaderboard
 
-  static native void onChallengeReceived(String uid, int gameType);
+  static native void syncFullUserInfo(
+      String uid, String name, String photoUrl, int elo, int wins, int losses, int blindElo,
+      int blindWins, int blindLosses, boolean unusedFlag);
 
-  static native void onChallengeRejected(String uid);
+  static native void onFollowingUserGot(String uid, String name);
 
-  // A match between two devices
+  /** The row of the following list that asked; a non-zero flag means a face-down room. */
+  static native void onFollowRoomFound(
+      int row, String roomId, int isBlind, int timeMode, String targetPosition);
 
-  static native void onRoomCreated();
+  static native void addLeaderboardEntry(String uid, String name, int elo, int total);
 
-  static native void onUserStart(boolean isMe, boolean bothStarted, boolean movesFirst);
+  // Advertising
 
-  static native void onOpponentLeaveRoom();
+  static native void onAdmobRewarded(int amount);
 
-  static native void onLeaveRoomComplete();
+  static native void onVideoAdClosed();
 
-  static native void onUserWin(int result);
-
-  static native void onNoMove();
-
-  static native void onShortMoveReceived(int code, int index, boolean sync);
-
-  static native void onMoveReceived(
-      int fromCol, int fromRow, int toCol, int toRow, int index, boolean sync);
-
-  static native void onShortMoveExist(int code, int index);
-
-  static native void onMoveExist(int fromCol, int fromRow, int toCol, int toRow, int index);
-
-  static native void onTimeSynced(float seconds);
-
-  static native void onWriteMoveComplete();
-
-  static native void onSlowConnection();
-
-  static native void onReconnect();
+  static native void onVideoReady(int amount);
 
   // What a player sees: places are "x y" in pixels from the top-left corner, "" when not shown
 
