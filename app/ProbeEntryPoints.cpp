@@ -3,6 +3,8 @@
 // stored. Places are in screen pixels from the top-left corner, as "x y"; each gives "" when there
 // is nothing to show.
 
+#include <malloc.h>
+
 #include <cctype>
 #include <string>
 #include <utility>
@@ -207,5 +209,14 @@ HOST_ENTRY_POINT(jboolean, engineBoardBusy)(JNIEnv*, jclass) {
       return board->getPieceFlying() || (shown && shown->getPieceFlying());
     }
     return false;
+  });
+}
+
+// The bytes the process's allocator has handed out and not had back, the library's and the Java
+// VM's together.
+HOST_ENTRY_POINT(jlong, engineMemoryInUse)(JNIEnv*, jclass) {
+  return guardEntryPoint("engineMemoryInUse", [] {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<jlong>(info.uordblks + info.hblkhd);
   });
 }

@@ -1,6 +1,9 @@
 package com.korvessa.app;
 
 import java.io.IOException;
+import java.lang.management.ManagementFactory;
+import java.lang.management.MemoryPoolMXBean;
+import java.lang.management.MemoryType;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
@@ -182,8 +185,10 @@ final class DeviceRun {
     if (summary.result() == 2) failures.add("game " + finished + " has no result");
     if (finished % 100 == 0 || finished == soakGames) {
       System.out.printf(
-          "soak: %d games in %.1f s, resident %d kB, %d games stored%n",
-          finished, (System.nanoTime() - soakStart) / 1e9, residentKilobytes(), lastStoredCount);
+          "soak: %d games in %.1f s, resident %d kB, allocated %d kB, the Java VM's compiled code"
+              + " and class data %d kB; %d games stored%n",
+          finished, (System.nanoTime() - soakStart) / 1e9, residentKilobytes(),
+          HostActivity.engineMemoryInUse() / 1024, javaNonHeapKilobytes(), lastStoredCount);
     }
     return "";
   }
@@ -201,6 +206,15 @@ final class DeviceRun {
         System.out.println("stored: " + (list == 0 ? "normal " : "face-down ") + lines[i]);
       }
     }
+  }
+
+  /** What the Java VM has taken outside its heap: compiled code, classes and their data. */
+  static long javaNonHeapKilobytes() {
+    long bytes = 0;
+    for (MemoryPoolMXBean pool : ManagementFactory.getMemoryPoolMXBeans()) {
+      if (pool.getType() == MemoryType.NON_HEAP) bytes += pool.getUsage().getCommitted();
+    }
+    return bytes / 1024;
   }
 
   /** The process's resident set, from the kernel's status of it; 0 where there is none. */

@@ -273,6 +273,9 @@ public final class HostActivity {
   /** The stored games of the normal (0) or face-down list (1), oldest first, a line each. */
   static native String engineStoredGames(int faceDown);
 
+  /** The bytes the process's allocator has handed out and not had back. */
+  static native long engineMemoryInUse();
+
   // The calls that do something here
 
   public static void startLoginIn(String userId, boolean isDailyGift) {

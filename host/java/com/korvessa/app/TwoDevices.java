@@ -136,7 +136,8 @@ public final class TwoDevices {
     String classPath = System.getProperty("java.class.path");
     List<String> command =
         new ArrayList<>(
-            List.of(java, "-Xms64m", "-Xmx64m", "-Dfile.encoding=UTF-8", "-cp", classPath,
+            List.of(java, "-Xms64m", "-Xmx64m", "-XX:+AlwaysPreTouch", "-Dfile.encoding=UTF-8", "-cp",
+                classPath,
                 DesktopHost.class.getName(), args[0], args[1], data.toString(), "-", "--server",
                 Integer.toString(port), "--account", account, "--games", args[3]));
     command.addAll(Arrays.asList(role));
