@@ -35,6 +35,7 @@ final class DeviceRun {
   private boolean hasReconnected;
   private boolean hasBeenInBackground;
   private long soakStart;
+  private long residentAtGame100;
 
   private DeviceRun(
       ServerLink link, ScreenshotFolder pictures, List<List<String>> games, List<Integer> variants,
@@ -166,7 +167,10 @@ final class DeviceRun {
     }
   }
 
-  /** After each game of a soak: it is stored, and the memory at games 100 and 1,000. */
+  /**
+   * After each game of a soak: it is stored and has a result; the memory after game 1,000 is
+   * within 5% of that after game 100.
+   */
   private String afterGame(int finished, ScriptedPlayer.GameSummary summary) {
     hasReconnected = false;
     hasBeenInBackground = false;
@@ -183,6 +187,11 @@ final class DeviceRun {
     newestStored[list] = newest;
     lastStoredCount = storedCounts[0] + storedCounts[1];
     if (summary.result() == 2) failures.add("game " + finished + " has no result");
+    if (finished == 100) residentAtGame100 = residentKilobytes();
+    if (finished == 1000 && residentKilobytes() > residentAtGame100 * 1.05) {
+      failures.add("the resident memory grew from " + residentAtGame100 + " kB after game 100 to "
+          + residentKilobytes() + " kB after game 1,000, more than 5%");
+    }
     if (finished % 100 == 0 || finished == soakGames) {
       System.out.printf(
           "soak: %d games in %.1f s, resident %d kB, allocated %d kB, the Java VM's compiled code"
