@@ -39,6 +39,10 @@ final class GameServer implements AutoCloseable {
   private final List<Plan> schedule;
   private final List<List<String>> games;
   private final int robotPlies;
+  private final boolean isWatcherExpected;
+  private boolean hasWatcherAsked;
+  /** Starts held until the expected spectator asks for the rooms: the player and its layout. */
+  private final List<Object[]> heldStarts = new ArrayList<>();
   private final Map<String, Player> players = new HashMap<>();
   private final List<Table> tables = new ArrayList<>();
   private final List<Player> waitingWatchers = new ArrayList<>();
@@ -80,6 +84,7 @@ final class GameServer implements AutoCloseable {
     final List<Ply> plies = new ArrayList<>();
     final List<Player> watchers = new ArrayList<>();
     boolean isFinished;
+    int firstMoverResult;
 
     Table(String id, Plan plan) {
       this.id = id;
@@ -143,9 +148,20 @@ final class GameServer implements AutoCloseable {
    * the given number of plies of each table before it resigns, none without one.
    */
   GameServer(List<Plan> schedule, List<List<String>> games, int robotPlies) throws IOException {
+    this(schedule, games, robotPlies, false);
+  }
+
+  /**
+   * With a spectator expected, the first normal table starts its game only once the spectator has
+   * asked for the live rooms, so that it finds the game running.
+   */
+  GameServer(
+      List<Plan> schedule, List<List<String>> games, int robotPlies, boolean isWatcherExpected)
+      throws IOException {
     this.schedule = schedule;
     this.games = games;
     this.robotPlies = robotPlies;
+    this.isWatcherExpected = isWatcherExpected;
     listener = new ServerSocket(0, 50, InetAddress.getLoopbackAddress());
     Thread acceptor = new Thread(this::accept, "game-server");
     acceptor.setDaemon(true);
@@ -244,6 +260,9 @@ final class GameServer implements AutoCloseable {
       case "leaveRoom", "blindLeaveRoom", "checkInterstitialAndLeaveRoom" -> leave(player);
       case "scanAuditRooms" -> {
         waitingWatchers.add(player);
+        hasWatcherAsked = true;
+        for (Object[] held : heldStarts) start((Player) held[0], (String) held[1]);
+        heldStarts.clear();
         listRooms();
       }
       case "auditRoomAtIndex" -> watch(player, m[1]);
@@ -305,6 +324,10 @@ final class GameServer implements AutoCloseable {
   private void start(Player player, String layout) {
     Table table = player.table;
     if (table == null || !table.isFull()) return;
+    if (isWatcherExpected && !hasWatcherAsked && table.variant == 0) {
+      heldStarts.add(new Object[] {player, layout});
+      return;
+    }
     int seat = table.seatOf(player);
     table.started[seat] = true;
     Player other = table.seats[1 - seat];
@@ -416,8 +439,10 @@ final class GameServer implements AutoCloseable {
     table.isFinished = true;
     opponent(table, player).send("onUserWin", -result);
     // The spectators count from the first mover's side.
-    int firstMoverResult = movesFirst(table, seat) ? result : -result;
-    for (Player watcher : table.watchers) watcher.send("onAuditGameFinish", firstMoverResult);
+    table.firstMoverResult = movesFirst(table, seat) ? result : -result;
+    for (Player watcher : table.watchers) {
+      watcher.send("onAuditGameFinish", table.firstMoverResult);
+    }
   }
 
   private void leave(Player player) {
@@ -467,6 +492,7 @@ final class GameServer implements AutoCloseable {
         watcher.send("onAuditMoveReceived", ply.fromCol(), ply.fromRow(), ply.toCol(),
             ply.toRow(), ply.index(), true);
       }
+      if (table.isFinished) watcher.send("onAuditGameFinish", table.firstMoverResult);
       log.add("a spectator watches " + table.id + " from ply " + (table.plies.size() + 1));
     }
   }

@@ -74,7 +74,7 @@ public final class TwoDevices {
     schedule.add(new GameServer.Plan(1, FACE_DOWN_GAME, 2));
     variants.add("blind");
     List<String> failures = new ArrayList<>();
-    try (GameServer server = new GameServer(schedule, games, 0)) {
+    try (GameServer server = new GameServer(schedule, games, 0, true)) {
       System.out.println("server: listening on 127.0.0.1:" + server.port());
       String play = String.join(",", variants);
       List<Device> devices =
