@@ -12,6 +12,7 @@
 
 #include "board/BlindBoard.h"
 #include "board/BlindPiece.h"
+#include "board/BlindWatchBoard.h"
 #include "board/OnlineBoard.h"
 #include "board/Piece.h"
 #include "board/WatchBoard.h"
@@ -22,8 +23,12 @@
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TableCell.h"
+#include "engine/widgets/TableView.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/OnlineScene.h"
+#include "scenes/watch/BlindHistoryWatchScene.h"
+#include "scenes/watch/HistoryWatchScene.h"
 #include "scenes/watch/WatchScene.h"
 
 namespace {
@@ -55,19 +60,29 @@ bool hasTitle(const engine::Button& button, const std::string& title) {
   return false;
 }
 
-// The first shown, touchable button of the picture and title (any title when empty), children
-// before their later siblings.
-const engine::Button* findButton(const engine::Node& node, const std::string& picture,
-                                 const std::string& title) {
+// The shown, touchable buttons of the picture and title (any title when empty), children before
+// their later siblings.
+void findButtons(const engine::Node& node, const std::string& picture, const std::string& title,
+                 std::vector<const engine::Button*>& found) {
   if (const auto* button = dynamic_cast<const engine::Button*>(&node)) {
     const auto& shown = button->shownPicture();
     if (shown && shown->texture && endsWith(shown->texture->name, picture) &&
         button->isTouchable() && button->isEnabled() && isShown(*button) &&
         hasTitle(*button, title))
-      return button;
+      found.push_back(button);
   }
+  for (const auto& child : node.children()) findButtons(*child, picture, title, found);
+}
+
+engine::Point centreOf(const engine::Node& node) {
+  const engine::Rect bounds = node.boundsInWorld();
+  return {bounds.origin.x + bounds.size.width / 2, bounds.origin.y + bounds.size.height / 2};
+}
+
+const engine::TableView* findTableView(const engine::Node& node) {
+  if (const auto* view = dynamic_cast<const engine::TableView*>(&node)) return view;
   for (const auto& child : node.children()) {
-    if (const engine::Button* found = findButton(*child, picture, title)) return found;
+    if (const engine::TableView* found = findTableView(*child)) return found;
   }
   return nullptr;
 }
@@ -107,6 +122,19 @@ std::string placementOf(PieceAt pieceAt, bool isRedAtBottom) {
   return ranks;
 }
 
+// A replay shows the user's side at the bottom: a game the user played as green, turned half round.
+template <class BoardT>
+std::string replayPlacement(const BoardT* board, PIECE_COLOR userColor) {
+  if (!board) return "";
+  const bool isTurned = userColor != RED;
+  return placementOf(
+      [&](int col, int row) {
+        return isTurned ? board->getPieceAdGrid(kBoardColumns - 1 - col, kBoardRows - 1 - row)
+                        : board->getPieceAdGrid(col, row);
+      },
+      true);
+}
+
 std::string boardPlacement() {
   if (const auto* table = findMainLayer<OnlineScene>()) {
     const OnlineBoard* board = table->getBoard();
@@ -124,6 +152,12 @@ std::string boardPlacement() {
     const WatchBoard* board = watch->getBoard();
     if (!board) return "";
     return placementOf([&](int col, int row) { return board->getPieceAdGrid(col, row); }, true);
+  }
+  if (const auto* replay = findMainLayer<HistoryWatchScene>()) {
+    return replayPlacement(replay->getBoard(), replay->getMyColor());
+  }
+  if (const auto* replay = findMainLayer<BlindHistoryWatchScene>()) {
+    return replayPlacement(replay->getBoard(), replay->getMyColor());
   }
   return "";
 }
@@ -163,17 +197,29 @@ std::string joinedLines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-HOST_ENTRY_POINT(jstring, engineButtonPlace)
+// Every such button, in the order of the tree, its places parted by ";".
+HOST_ENTRY_POINT(jstring, engineButtonPlaces)
 (JNIEnv* env, jclass, jstring picture, jstring title) {
-  return guardEntryPoint("engineButtonPlace", [&] {
+  return guardEntryPoint("engineButtonPlaces", [&] {
+    std::vector<const engine::Button*> buttons;
+    if (const engine::Scene* scene = engine::scenes().running()) {
+      findButtons(*scene, jstring2string(env, picture), jstring2string(env, title), buttons);
+    }
+    std::string places;
+    for (const engine::Button* button : buttons) {
+      places += (places.empty() ? "" : ";") + screenPlace(centreOf(*button));
+    }
+    return engine::textToJava(env, places);
+  });
+}
+
+// A row of the running screen's first list, while it shows.
+HOST_ENTRY_POINT(jstring, engineListRowPlace)(JNIEnv* env, jclass, jint index) {
+  return guardEntryPoint("engineListRowPlace", [&] {
     const engine::Scene* scene = engine::scenes().running();
-    const engine::Button* button =
-        scene ? findButton(*scene, jstring2string(env, picture), jstring2string(env, title))
-              : nullptr;
-    const engine::Rect bounds = button ? button->boundsInWorld() : engine::Rect{};
-    const engine::Point centre{bounds.origin.x + bounds.size.width / 2,
-                               bounds.origin.y + bounds.size.height / 2};
-    return engine::textToJava(env, button ? screenPlace(centre) : "");
+    const engine::TableView* list = scene ? findTableView(*scene) : nullptr;
+    const engine::TableCell* row = list ? list->cellAt(index) : nullptr;
+    return engine::textToJava(env, row && isShown(*row) ? screenPlace(centreOf(*row)) : "");
   });
 }
 

@@ -43,7 +43,7 @@ final class DeviceRun {
     this.link = link;
     this.pictures = pictures;
     this.soakGames = soak;
-    this.player = new ScriptedPlayer(games, variants, this::afterGame);
+    this.player = new ScriptedPlayer(games, variants, soak == 0, this::afterGame);
     link.setObserver(player);
   }
 

@@ -258,13 +258,16 @@ public final class HostActivity {
 
   // What a player sees: places are "x y" in pixels from the top-left corner, "" when not shown
 
-  /** The first shown button of the picture and title (any title when empty). */
-  static native String engineButtonPlace(String picture, String title);
+  /** The shown buttons of the picture and title (any title when empty), parted by ";". */
+  static native String engineButtonPlaces(String picture, String title);
+
+  /** A row of the running screen's first list, while it shows. */
+  static native String engineListRowPlace(int index);
 
   /** A square of the running table's board, in the board's own frame. */
   static native String engineSquarePlace(int col, int row);
 
-  /** The running table's or spectator screen's board as FEN piece placement, red at the bottom. */
+  /** The board of the running table, spectator or replay screen as FEN placement, red below. */
   static native String engineBoardPlacement();
 
   /** True while a piece of the running table's board slides. */

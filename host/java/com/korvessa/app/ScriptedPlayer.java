@@ -28,6 +28,9 @@ final class ScriptedPlayer implements ServerLink.Observer {
 
   private static final float[] FACE_DOWN_AREA = {660.75f, 897};
   private static final float[] WATCH_AREA = {660.75f, 1197};
+  private static final float[] HISTORY_AREA = {313.5f, 1497};
+  /** A replay has shown its last move once its board has stood still this many frames. */
+  private static final int FRAMES_OF_A_FINISHED_REPLAY = 120;
   private static final int SETTLE_FRAMES = 10;
   /** A tap that sends no move within this many frames was refused by the board. */
   private static final int FRAMES_FOR_A_WRITE = 60;
@@ -74,10 +77,21 @@ final class ScriptedPlayer implements ServerLink.Observer {
   private boolean isWatchOver;
   private int framesSinceWatchOver;
   private boolean hasTappedRoom;
+  private final boolean replaysLastFaceDownGame;
+  private boolean hasChosenFaceDownList;
+  private boolean hasTappedStoredGame;
+  private String replayPlacement = "";
+  private int framesOfReplayPlacement;
 
-  /** A player of these variants in this order, or with none a spectator. */
-  ScriptedPlayer(List<List<String>> games, List<Integer> variants, BetweenGames betweenGames) {
+  /**
+   * A player of these variants in this order, or with none a spectator. A player may end by
+   * replaying its newest stored face-down game from the menu's history.
+   */
+  ScriptedPlayer(
+      List<List<String>> games, List<Integer> variants, boolean replaysLastFaceDownGame,
+      BetweenGames betweenGames) {
     this.games = games;
+    this.replaysLastFaceDownGame = replaysLastFaceDownGame;
     this.variants = variants;
     this.isSpectator = variants.isEmpty();
     this.betweenGames = betweenGames;
@@ -203,7 +217,7 @@ final class ScriptedPlayer implements ServerLink.Observer {
       }
       case "SelectRoomScene" -> {
         if (!hasTappedRoom && framesOnScreen >= SETTLE_FRAMES) {
-          float[] room = place(HostActivity.engineButtonPlace("chat_frame.png", ""));
+          float[] room = button("chat_frame.png", "", 0);
           if (room != null) {
             hasTappedRoom = true;
             tap(room);
@@ -226,14 +240,21 @@ final class ScriptedPlayer implements ServerLink.Observer {
   private String play(String screen, int framesOnScreen) {
     if (screen.equals("MenuScene")) {
       if (framesOnScreen != SETTLE_FRAMES) return "";
-      if (played.size() >= variants.size()) return "done";
+      if (played.size() >= variants.size()) {
+        if (!replaysLastFaceDownGame) return "done";
+        tap(HISTORY_AREA);
+        return "";
+      }
       startGame();
       tap(variants.get(played.size()) == FACE_DOWN ? FACE_DOWN_AREA : CHESS_AREA);
       return "";
     }
+    if (screen.equals("HistoryScene") || screen.equals("BlindHistoryWatchScene")) {
+      return replay(screen, framesOnScreen);
+    }
     if (!screen.equals("OnlineScene") && !screen.equals("BlindChessScene")) return "";
     if (!isRunning && !isStartTapped && framesOnScreen >= SETTLE_FRAMES) {
-      float[] start = place(HostActivity.engineButtonPlace("new_game_frame.png", "START"));
+      float[] start = button("new_game_frame.png", "START", 0);
       if (start != null) {
         isStartTapped = true;
         tap(start);
@@ -288,7 +309,7 @@ final class ScriptedPlayer implements ServerLink.Observer {
   /** After the result has shown, the popup's Menu button; then the game counts as played. */
   private String leaveFinishedTable() {
     if (hasLeft) return "";
-    float[] menu = place(HostActivity.engineButtonPlace("new_game_frame.png", "Menu"));
+    float[] menu = button("new_game_frame.png", "Menu", 0);
     // The popup grows into place before its buttons hold still.
     if (menu == null || ++framesSinceOver < POPUP_FRAMES) return "";
     hasLeft = true;
@@ -304,6 +325,31 @@ final class ScriptedPlayer implements ServerLink.Observer {
     return failure;
   }
 
+  /**
+   * The history list's face-down tab (the second of its two tabs), its newest game, and the replay
+   * to its end; "done" once the replay's last position is printed.
+   */
+  private String replay(String screen, int framesOnScreen) {
+    if (framesOnScreen < SETTLE_FRAMES) return "";
+    if (screen.equals("HistoryScene")) {
+      float[] target = hasChosenFaceDownList ? place(HostActivity.engineListRowPlace(0))
+          : button("empty_btn.png", "", 1);
+      if (target == null || hasTappedStoredGame) return "";
+      hasTappedStoredGame = hasChosenFaceDownList;
+      hasChosenFaceDownList = true;
+      tap(target);
+      return "";
+    }
+    String placement = HostActivity.engineBoardPlacement();
+    if (!placement.equals(replayPlacement)) {
+      replayPlacement = placement;
+      framesOfReplayPlacement = 0;
+    }
+    if (++framesOfReplayPlacement < FRAMES_OF_A_FINISHED_REPLAY) return "";
+    System.out.println("replayed: face-down " + placement);
+    return "done";
+  }
+
   static String resultWord(int result) {
     return result == 1 ? "won" : result == -1 ? "lost" : result == 0 ? "drawn" : "unfinished";
   }
@@ -313,6 +359,12 @@ final class ScriptedPlayer implements ServerLink.Observer {
     int col = file - 'a';
     int row = rank - '0';
     return place(HostActivity.engineSquarePlace(col, movesFirst ? row : 9 - row));
+  }
+
+  /** The place of the n-th shown button of the picture and title, or null. */
+  private static float[] button(String picture, String title, int n) {
+    String[] places = HostActivity.engineButtonPlaces(picture, title).split(";");
+    return n < places.length ? place(places[n]) : null;
   }
 
   private static float[] place(String text) {

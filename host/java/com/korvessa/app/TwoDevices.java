@@ -173,7 +173,8 @@ public final class TwoDevices {
   }
 
   private static boolean isTranscript(String line) {
-    return Stream.of("game: ", "result: ", "placement: ", "stored: ", "refused: ", "screenshot: ",
+    return Stream.of("game: ", "result: ", "placement: ", "stored: ", "replayed: ", "refused: ",
+            "screenshot: ",
             "host: userStart", "host: blindStart", "host: gameFinish", "host: blindGameFinish",
             "host: writeScore", "server: onRoomReady", "server: onUserWin", "server: onNoMove")
         .anyMatch(line::startsWith);
@@ -264,6 +265,16 @@ public final class TwoDevices {
       }
       normalGame++;
     }
+    // The newest face-down game replayed on each device, against where its board ended.
+    int lastFaceDown = variants.lastIndexOf("blind");
+    for (Device device : List.of(first, second)) {
+      List<String> replays = linesOf(device, "replayed: face-down ");
+      String board = firstPlacements.get(lastFaceDown);
+      if (replays.size() != 1 || !replays.get(0).equals(board)) {
+        failures.add(device.name() + "'s face-down game replays to " + replays + ", not to "
+            + board);
+      }
+    }
     List<String> watched = linesOf(devices.get(2), "placement: ");
     if (watched.size() != 1 || !watched.get(0).equals(firstPlacements.get(0))) {
       failures.add("the spectator ended on " + watched + ", not on " + firstPlacements.get(0));
@@ -271,7 +282,7 @@ public final class TwoDevices {
     if (failures.isEmpty()) {
       System.out.println("check: both devices agree on " + variants.size()
           + " results, series scores and boards; their " + stored.get(0).size() + " + "
-          + stored.get(1).size() + " stored games match and the normal ones replay to the boards;"
+          + stored.get(1).size() + " stored games match and replay to the boards;"
           + " the spectator ended on the first game's board");
     }
     return failures;
