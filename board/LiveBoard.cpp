@@ -64,6 +64,14 @@ std::string squareText(int col, int row) {
   return "(" + cuti::doubleToString(col) + "," + cuti::doubleToString(row) + ")";
 }
 
+// Squares off the board are refused before the opponent's rows are turned, which could overflow.
+bool isMoveOnBoard(const char* operation, int fromCol, int fromRow, int toCol, int toRow) {
+  if (isOnBoard(fromCol, fromRow) && isOnBoard(toCol, toRow)) return true;
+  engine::log("board", std::string(operation) + ": move " + squareText(fromCol, fromRow) + " to " +
+                           squareText(toCol, toRow) + " is off the board; move dropped");
+  return false;
+}
+
 void hideWithoutSquare(engine::Sprite& mark) {
   mark.setVisible(false);
   mark.setTag(0);
@@ -364,6 +372,7 @@ void LiveBoard<Side>::onOtherMoves(int fromCol, int fromRow, int toCol, int toRo
     PluginHelper::getInstance()->logFireBaseEvent(eventNames().moveReceivedWhileFlying);
     return;
   }
+  if (!isMoveOnBoard("onOtherMoves", fromCol, fromRow, toCol, toRow)) return;
   fromRow = kBoardRows - 1 - fromRow;
   toRow = kBoardRows - 1 - toRow;
   if (!isPlayable("onOtherMoves", topHand(), fromCol, fromRow, toCol, toRow)) return;
@@ -377,6 +386,7 @@ void LiveBoard<Side>::onOtherMoves(int fromCol, int fromRow, int toCol, int toRo
 
 template <class Side>
 void LiveBoard<Side>::syncMove(int fromCol, int fromRow, int toCol, int toRow, bool mine) {
+  if (!isMoveOnBoard("syncMove", fromCol, fromRow, toCol, toRow)) return;
   if (!mine) {
     fromRow = kBoardRows - 1 - fromRow;
     toRow = kBoardRows - 1 - toRow;

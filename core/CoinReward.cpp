@@ -1,5 +1,7 @@
 #include "core/CoinReward.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -30,6 +32,14 @@ void creditCoins(int amount) {
   UserModel* model = UserModel::getInstance();
   model->setCoin(model->getCoin() + amount);
   model->commitSetting();
+}
+
+bool isCreditable(const char* event, int balance, int amount) {
+  if (amount >= 0 && amount <= std::numeric_limits<int>::max() - std::max(balance, 0)) return true;
+  engine::log("coins", std::string(event) + ": " + cuti::doubleToString(amount) +
+                           " cannot be added to " + cuti::doubleToString(balance) +
+                           "; reward dropped");
+  return false;
 }
 
 const engine::Animation& coinAnimation() {

@@ -14,6 +14,10 @@
 // Adds the coins to the user's balance and saves it.
 void creditCoins(int amount);
 
+// Whether the host's reward can be added to a balance: a negative one, or one the balance cannot
+// hold, is refused with a log line that names the event.
+bool isCreditable(const char* event, int balance, int amount);
+
 // The coin that spins beside every coin credit, put together on first use and kept in the
 // engine's animation cache under "COIN_ANIMATION".
 const engine::Animation& coinAnimation();

@@ -1,7 +1,9 @@
 #include "scenes/RewardedVideoEvents.h"
 
 #include "bridge/PluginHelper.h"
+#include "core/CoinReward.h"
 #include "core/MainLayer.h"
+#include "core/UserModel.h"
 #include "scenes/lobby/MenuScene.h"
 #include "scenes/lobby/ShoppingScene.h"
 #include "scenes/match/BlindChessScene.h"
@@ -10,12 +12,16 @@
 void RewardedVideoEvents::onAdmobRewarded(int amount) {
   PluginHelper* plugin = PluginHelper::getInstance();
   plugin->setVideoAdIndex(plugin->getVideoAdIndex() + 1);
+  // The coins are credited when the app comes back, so they must fit the balance already.
+  const auto coinsFit = [amount] {
+    return isCreditable("onAdmobRewarded", UserModel::getInstance()->getCoin(), amount);
+  };
   if (auto* table = findMainLayer<OnlineScene>()) {
-    table->setRewardedCoin(amount);
+    if (coinsFit()) table->setRewardedCoin(amount);
   } else if (auto* menu = findMainLayer<MenuScene>()) {
-    menu->setRewardedCoin(amount);
+    if (coinsFit()) menu->setRewardedCoin(amount);
   } else if (auto* blindTable = findMainLayer<BlindChessScene>()) {
-    blindTable->setRewardedCoin(amount);
+    if (coinsFit()) blindTable->setRewardedCoin(amount);
   } else if (auto* shopping = findMainLayer<ShoppingScene>()) {
     shopping->onRoseRewarded();
   }

@@ -1,5 +1,6 @@
 #include "scenes/lobby/MenuEvents.h"
 
+#include "core/CoinReward.h"
 #include "core/MainLayer.h"
 #include "core/UserModel.h"
 #include "scenes/lobby/LoadingScene.h"
@@ -9,6 +10,10 @@
 
 void MenuEvents::syncDailyCoinValue(int coins, int roses) {
   UserModel* model = UserModel::getInstance();
+  if (!isCreditable("syncDailyCoinValue", model->getCoin(), coins) ||
+      !isCreditable("syncDailyCoinValue", model->getRose(), roses)) {
+    return;
+  }
   if (model->getJustInstall()) model->setRose(model->getRose() + roses);
   if (auto* table = findMainLayer<OnlineScene>()) {
     table->onCoinRewarded(coins);

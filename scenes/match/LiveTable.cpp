@@ -608,7 +608,7 @@ void LiveTable<Board>::resumeOnlineGame() {
 
 template <class Board>
 void LiveTable<Board>::syncLastMoveIdx(int lastIndex) {
-  clocks_.isLeftThinking = (lastIndex + (isMoveFirst_ ? 1 : 0)) % 2 != 0;
+  clocks_.isLeftThinking = (lastIndex % 2 != 0) != isMoveFirst_;
   if (nextTableButton_) nextTableButton_->setVisible(false);
   if (eyeButton_) eyeButton_->setVisible(false);
   resumeOnlineGame();

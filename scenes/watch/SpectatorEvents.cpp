@@ -69,6 +69,11 @@ void SpectatorEvents::onAuditMoveReceived(int fromCol, int fromRow, int toCol, i
 }
 
 void SpectatorEvents::syncAuditMoveIdx(int playedMoves) {
+  if (playedMoves < 0) {
+    engine::log("bridge", "syncAuditMoveIdx: " + cuti::doubleToString(playedMoves) +
+                              " moves played; count dropped");
+    return;
+  }
   if (SpectatorScene* screen = runningSpectator()) screen->syncAuditMoveIdx(playedMoves);
 }
 

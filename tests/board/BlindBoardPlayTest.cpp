@@ -1,5 +1,7 @@
 #include "board/BlindBoard.h"
 
+#include <climits>
+
 #include "core/UserDataController.h"
 #include "tests/support/BoardTest.h"
 #include "tools/perft/PublishedCounts.h"
@@ -60,6 +62,8 @@ TEST_F(FaceDownPlay, ReceivedMovesThatCannotBePlayedChangeNothing) {
   } cases[] = {
       {"off the board", false, 0, 0, 0, 10, {}, {}},
       {"synced, off the board", true, -1, 0, 0, 1, {}, {}},
+      {"the lowest row", false, 0, INT_MIN, 0, 1, {}, {}},
+      {"synced, the lowest row", true, 0, 1, 0, INT_MIN, {}, {}},
       {"from an empty square",
        false,
        4,

@@ -1,6 +1,7 @@
 #include "scenes/lobby/MenuScene.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "app/GameApplication.h"
@@ -403,6 +404,31 @@ TEST_F(Menu, DailyCoinsComeOnceOnTheFirstMenuAndAtOnceWhileItRuns) {
   MenuEvents::syncDailyCoinValue(1, 0);
   EXPECT_THAT(engine::store().get("SAVE_DATA"),
               HasSubstr("\"COIN_KEY\":" + std::to_string(before + 7)));
+}
+
+TEST_F(Menu, RewardsTheBalanceCannotHoldAreRefused) {
+  open();
+  UserModel* model = UserModel::getInstance();
+  model->setCoin(std::numeric_limits<int>::max() - 5);
+  const struct {
+    const char* label;
+    int coins, roses;
+    bool isCredited;
+  } cases[] = {
+      {"negative coins", -1, 0, false},
+      {"negative roses", 1, -1, false},
+      {"one coin over the most", 6, 0, false},
+      {"up to the most", 5, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const int before = coins();
+    MenuEvents::syncDailyCoinValue(c.coins, c.roses);
+    EXPECT_EQ(coins(), c.isCredited ? before + c.coins : before);
+  }
+  RewardedVideoEvents::onAdmobRewarded(1);
+  menu_->onAppEnterForeground();
+  EXPECT_EQ(coins(), std::numeric_limits<int>::max()) << "a video's coins too";
 }
 
 TEST_F(Menu, SocialAvatarPaysOncePerAccount) {
