@@ -3,7 +3,8 @@
 // passes when nothing crashes (the sanitizer build turns any fault into one) and every stored
 // document still loads afterwards.
 //
-// ENTRY_POINT_FUZZ_CALLS sets the calls of each seed (default 4000); a long run sets it high.
+// Forty seeds of 25,000 calls each make a million, in ctest cases small enough to spread over the
+// cores. ENTRY_POINT_FUZZ_CALLS sets the calls of each seed instead.
 
 #include <chrono>
 #include <climits>
@@ -18,34 +19,46 @@
 
 #include <rapidjson/document.h>
 
+#include "app/GameApplication.h"
 #include "bridge/AccountEvents.h"
 #include "bridge/SignInAnswer.h"
 #include "core/JsonReader.h"
 #include "core/UserModel.h"
 #include "core/UserSaveData.h"
 #include "engine/Engine.h"
+#include "engine/base/Retained.h"
+#include "engine/input/InputRouter.h"
 #include "popups/ChangeNamePopUp.h"
 #include "popups/OnlinePopUp.h"
+#include "scenes/RewardedVideoEvents.h"
 #include "scenes/lobby/AccountScreenEvents.h"
+#include "scenes/lobby/AdLoadScene.h"
 #include "scenes/lobby/BoardSettingScene.h"
 #include "scenes/lobby/DeleteAccountScene.h"
+#include "scenes/lobby/FollowingEvents.h"
+#include "scenes/lobby/FollowingScene.h"
 #include "scenes/lobby/LeaderboardEvents.h"
 #include "scenes/lobby/LeaderboardScene.h"
 #include "scenes/lobby/LoadingScene.h"
 #include "scenes/lobby/LoginScene.h"
+#include "scenes/lobby/MenuEvents.h"
 #include "scenes/lobby/MenuScene.h"
 #include "scenes/lobby/OtherProfileScene.h"
 #include "scenes/lobby/PrivateRoomEvents.h"
 #include "scenes/lobby/PrivateRoomScene.h"
+#include "scenes/lobby/SelectTableScene.h"
 #include "scenes/lobby/SettingScene.h"
 #include "scenes/lobby/ShoppingScene.h"
+#include "scenes/lobby/ThemeLoadingScene.h"
 #include "scenes/lobby/UserProfileScene.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/BlindTableEvents.h"
 #include "scenes/match/OnlineScene.h"
 #include "scenes/match/TableEvents.h"
 #include "scenes/watch/BlindWatchScene.h"
+#include "scenes/watch/HistoryScene.h"
 #include "scenes/watch/SelectRoomScene.h"
+#include "scenes/watch/SpectatorEvents.h"
 #include "scenes/watch/WatchScene.h"
 #include "tests/support/EngineTest.h"
 
@@ -92,6 +105,7 @@ class HostileValues {
   }
 
   std::string text() {
+    if (isHuge_) return hugeText();
     switch (below(9)) {
       case 0:
         return "";
@@ -114,8 +128,19 @@ class HostileValues {
     }
   }
 
-  // A text of one megabyte, for the rare call that carries one.
-  std::string hugeText() { return std::string(1 << 20, chance(500) ? '\xE4' : '7'); }
+  // While set, every text is one megabyte long, for the rare call that carries such texts.
+  void setHuge(bool isHuge) { isHuge_ = isHuge; }
+
+  // A point on the screen, or now and then far off it or not a number at all.
+  engine::Point point(engine::Size screen) {
+    static const float kEdges[] = {-1.0f, 1e9f, -1e9f, std::numeric_limits<float>::infinity(),
+                                   std::numeric_limits<float>::quiet_NaN()};
+    const auto coordinate = [&](float length) {
+      return chance(50) ? kEdges[below(sizeof kEdges / sizeof *kEdges)]
+                        : static_cast<float>(below(1000)) / 1000 * length;
+    };
+    return {coordinate(screen.width), coordinate(screen.height)};
+  }
 
   // A face-down layout: the pool's own, a shuffled or a broken one.
   std::string layout() {
@@ -140,7 +165,11 @@ class HostileValues {
     return bytes;
   }
 
+  // A text of one megabyte, half of it the lead bytes of three-byte characters with nothing after.
+  std::string hugeText() { return std::string(1 << 20, chance(500) ? '\xE4' : '7'); }
+
   std::mt19937 random_;
+  bool isHuge_ = false;
 };
 
 struct EntryPointCall {
@@ -149,9 +178,10 @@ struct EntryPointCall {
 };
 
 // Every entry point on a running engine, by the plain handler it calls, but readyToExit: it ends
-// the application, after which no frame runs, so it comes last. The engine's own
-// (start, frames, stop, background and foreground) drive the process's application and are
-// exercised by the tests of the real boundary.
+// the application, after which no frame runs, so it comes last. onFacebookSignIn, syncDragDrop and
+// displayAuditRoom have empty bodies. The engine's own (start, frames and stop) drive the process's
+// application and are exercised by the tests of the real boundary; touches and the background
+// and foreground steps come in the run itself.
 std::vector<EntryPointCall> entryPointCalls() {
   using V = HostileValues;
   return {
@@ -250,12 +280,81 @@ std::vector<EntryPointCall> entryPointCalls() {
       {"updateBlindUserInfo",
        [](V& v) { BlindTableEvents::updateBlindUserInfo(v.number(), v.number(), v.number()); }},
       {"updateOpponentMapOnly", [](V& v) { BlindTableEvents::updateOpponentMapOnly(v.layout()); }},
+      {"openGameScene", [](V&) { TableEvents::openGameScene(); }},
+      {"syncDailyCoinValue", [](V& v) { MenuEvents::syncDailyCoinValue(v.number(), v.number()); }},
+      {"syncCallback", [](V& v) { MenuEvents::syncCallback(v.number()); }},
+      {"syncInlineAd", [](V& v) { MenuEvents::syncInlineAd(v.number()); }},
+      {"onVideoReady", [](V& v) { MenuEvents::onVideoReady(v.number()); }},
+      {"onAdmobRewarded", [](V& v) { RewardedVideoEvents::onAdmobRewarded(v.number()); }},
+      {"onVideoAdClosed", [](V&) { RewardedVideoEvents::onVideoAdClosed(); }},
+      {"onFollowingUserGot", [](V& v) { FollowingEvents::onFollowingUserGot(v.uid(), v.text()); }},
+      {"onFollowRoomFound",
+       [](V& v) {
+         FollowingEvents::onFollowRoomFound(v.chance(500) ? v.below(5) : v.number(), v.text(),
+                                            v.number(), v.number(), v.text());
+       }},
+      {"onFailToJoinFollowingRoom", [](V&) { FollowingEvents::onFailToJoinFollowingRoom(); }},
+      {"syncFullUserInfo",
+       [](V& v) {
+         FollowingEvents::syncFullUserInfo(v.uid(), v.text(), v.text(), v.number(), v.number(),
+                                           v.number(), v.number(), v.number(), v.number(),
+                                           v.flag());
+       }},
+      {"addAuditRoom",
+       [](V& v) {
+         SpectatorEvents::addAuditRoom(v.text(), v.text(), v.text(), v.number(), v.number());
+       }},
+      {"displayAuditUsers",
+       [](V& v) {
+         SpectatorEvents::displayAuditUsers(
+             {v.uid(), v.text(), v.text(), v.number(), v.number(), v.number()},
+             {v.uid(), v.text(), v.text(), v.number(), v.number(), v.number()}, v.number());
+       }},
+      {"onAuditMoveReceived",
+       [](V& v) {
+         SpectatorEvents::onAuditMoveReceived(v.number(), v.number(), v.number(), v.number(),
+                                              v.number(), v.flag());
+       }},
+      {"syncAuditMoveIdx", [](V& v) { SpectatorEvents::syncAuditMoveIdx(v.number()); }},
+      {"onAuditGameFinish", [](V& v) { SpectatorEvents::onAuditGameFinish(v.number()); }},
+      {"onAuditUserStart", [](V& v) { SpectatorEvents::onAuditUserStart(v.number()); }},
+      {"onAuditUserLeave", [](V& v) { SpectatorEvents::onAuditUserLeave(v.number(), v.number()); }},
+      {"onAuditUserChat", [](V& v) { SpectatorEvents::onAuditUserChat(v.text(), v.number()); }},
+      {"updateUserInfo",
+       [](V& v) {
+         SpectatorEvents::updateUserInfo(v.number(), v.number(), v.number(), v.number());
+       }},
+      {"auditRoomEnded", [](V&) { SpectatorEvents::auditRoomEnded(); }},
+      {"leaveWatchRoomComplete", [](V&) { SpectatorEvents::leaveWatchRoomComplete(); }},
+      {"leaveWatchScene", [](V&) { SpectatorEvents::leaveWatchScene(); }},
+      {"nextAuditRoomReady", [](V& v) { SpectatorEvents::nextAuditRoomReady(v.text()); }},
+      {"onChallengeReceived",
+       [](V& v) { SpectatorEvents::onChallengeReceived(v.uid(), v.number()); }},
+      {"onChallengeRejected", [](V& v) { SpectatorEvents::onChallengeRejected(v.uid()); }},
   };
 }
 
 // Every screen the host's events can meet, one of them chosen at random.
 engine::Scene* anyScreen(HostileValues& v) {
-  switch (v.below(18)) {
+  switch (v.below(27)) {
+    case 18:
+      return FollowingScene::createScene();
+    case 19:
+      return LeaderboardScene::createScene();
+    case 20:
+      return PrivateRoomScene::createScene();
+    case 21:
+      return ThemeLoadingScene::createScene(v.text());
+    case 22:
+      return SettingScene::createScene();
+    case 23:
+      return BoardSettingScene::createScene();
+    case 24:
+      return HistoryScene::createScene();
+    case 25:
+      return SelectTableScene::createScene();
+    case 26:
+      return AdLoadScene::createScene();
     case 0:
       return engine::Scene::create();
     case 1:
@@ -286,10 +385,45 @@ engine::Scene* anyScreen(HostileValues& v) {
   }
 }
 
+// The screens that are pushed over another one.
+engine::Scene* anyPushedScreen(HostileValues& v) {
+  switch (v.below(5)) {
+    case 0:
+      return ShoppingScene::createScene();
+    case 1:
+      return UserProfileScene::createScene();
+    case 2:
+      return LoginScene::createScene();
+    case 3:
+      return BoardSettingScene::createScene();
+    default:
+      return WatchScene::createScene(v.text());
+  }
+}
+
+// A finger's step through the real dispatch: down, moved, up or cancelled.
+void touch(HostileValues& v) {
+  engine::InputRouter& input = engine::input();
+  const engine::Point at = v.point(engine::director().visibleSize());
+  switch (v.below(4)) {
+    case 0:
+      input.fingerDown(at);
+      break;
+    case 1:
+      input.fingerMoved(at);
+      break;
+    case 2:
+      input.fingerUp(at);
+      break;
+    default:
+      input.fingerCancelled();
+  }
+}
+
 int callsPerSeed() {
   const char* configured = std::getenv("ENTRY_POINT_FUZZ_CALLS");
   const int calls = configured ? std::atoi(configured) : 0;
-  return calls > 0 ? calls : 4000;
+  return calls > 0 ? calls : 25000;
 }
 
 class EntryPointFuzz : public EngineTest, public testing::WithParamInterface<unsigned> {
@@ -299,6 +433,8 @@ class EntryPointFuzz : public EngineTest, public testing::WithParamInterface<uns
     model->setCoin(5);
     model->setIsFirstOpen(false);
   }
+
+  GameApplication application_;
 
   // A stored document that is there must read as what its reader expects.
   static void expectLoads(const char* key, const char* list) {
@@ -327,12 +463,29 @@ TEST_P(EntryPointFuzz, SurvivesHostileCallsOnEveryScreen) {
     if (pick < 15) {
       // The next calls land between the replacement and the new screen's first frame.
       engine::scenes().replace(anyScreen(v));
+    } else if (pick < 18) {
+      // A few screens deep at most, as a player gets.
+      if (engine::scenes().depth() < 3) engine::scenes().push(anyPushedScreen(v));
+    } else if (pick < 21) {
+      // The last screen is never popped: that would end the application.
+      if (engine::scenes().depth() > 1) engine::scenes().pop();
     } else if (pick < 60) {
       step(1 + v.below(3));
     } else if (pick < 63) {
       step(100);  // past splashes, popups' animations and the tables' timers
     } else if (pick < 64) {
-      TableEvents::onOtherChat(v.hugeText());
+      v.setHuge(true);
+      const auto& entry = calls[v.below(static_cast<int>(calls.size()))];
+      SCOPED_TRACE(entry.name);
+      entry.call(v);
+      v.setHuge(false);
+    } else if (pick < 100) {
+      touch(v);
+    } else if (pick < 102) {
+      application_.onBackground();
+      if (v.flag()) application_.onForeground();
+    } else if (pick < 104) {
+      application_.onForeground();
     } else {
       const auto& entry = calls[v.below(static_cast<int>(calls.size()))];
       SCOPED_TRACE(entry.name);
@@ -353,6 +506,42 @@ TEST_P(EntryPointFuzz, SurvivesHostileCallsOnEveryScreen) {
   std::printf("seed %u: %d calls in %.1f s\n", GetParam(), count, seconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, EntryPointFuzz, testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, EntryPointFuzz, testing::Range(1u, 41u));
+
+// Between a replacement and the next frame the outgoing screen still runs and takes the host's
+// calls, while the incoming one is made but has not started. Every entry point meets that moment
+// here, for every kind of incoming screen, and each incoming screen must then start.
+using EntryPointsBeforeTheFirstFrame = EntryPointFuzz;
+
+TEST_F(EntryPointsBeforeTheFirstFrame, ReachTheOutgoingScreenAndLetTheIncomingOneStart) {
+  HostileValues v(1);
+  const auto calls = entryPointCalls();
+  for (int round = 0; round < 60; ++round) {
+    engine::scenes().replace(anyScreen(v));
+    step();
+    engine::Scene* outgoing = engine::scenes().running();
+    const engine::Retained<engine::Scene> incoming(anyScreen(v));
+    engine::scenes().replace(incoming.get());
+    for (const auto& entry : calls) {
+      // These ask for a screen of their own, which would replace the incoming one.
+      const std::string name = entry.name;
+      if (name == "openMenuScene" || name == "openGameScene" || name == "onRoomDeleted" ||
+          name == "onChallengeRoomIdReceived" || name == "onFailToJoinFollowingRoom") {
+        continue;
+      }
+      SCOPED_TRACE(entry.name);
+      entry.call(v);
+      ASSERT_EQ(engine::scenes().running(), outgoing) << "no screen changes inside a call";
+    }
+    step();
+    if (engine::scenes().running() != incoming.get()) {
+      // A call of the outgoing screen may have asked for a screen of its own, such as the menu.
+      EXPECT_NE(engine::scenes().running(), outgoing) << "round " << round;
+    }
+  }
+  expectLoads(UserSaveData::kStoreKey, nullptr);
+  expectLoads("HISTORY_DATA", "GAME_HISTORY_KEY");
+  expectLoads("BLIND_HISTORY_DATA", "BLIND_GAME_HISTORY_KEY");
+}
 
 }  // namespace
