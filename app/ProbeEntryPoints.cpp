@@ -5,9 +5,8 @@
 
 #include <malloc.h>
 
-#include <cctype>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "board/BlindBoard.h"
@@ -17,6 +16,7 @@
 #include "board/Piece.h"
 #include "board/WatchBoard.h"
 #include "bridge/EntryPoint.h"
+#include "core/FenPlacement.h"
 #include "core/MainLayer.h"
 #include "core/UserDataController.h"
 #include "core/cuti.h"
@@ -97,29 +97,12 @@ PIECE_TYPE typeOf(const BlindPiece& piece) {
 // side plays green is turned.
 template <class PieceAt>
 std::string placementOf(PieceAt pieceAt, bool isRedAtBottom) {
-  constexpr char kLetters[] = "rcnkabp";
-  std::string ranks;
-  for (int rank = kBoardRows - 1; rank >= 0; --rank) {
-    const int row = isRedAtBottom ? rank : kBoardRows - 1 - rank;
-    int empty = 0;
-    for (int col = 0; col < kBoardColumns; ++col) {
-      const auto* piece = pieceAt(col, row);
-      if (!piece) {
-        ++empty;
-        continue;
-      }
-      if (empty > 0) ranks += static_cast<char>('0' + std::exchange(empty, 0));
-      char letter = kLetters[typeOf(*piece)];
-      // A table's board keeps its own side's pieces as red and only paints them green.
-      if ((piece->getColor() == RED) == isRedAtBottom) {
-        letter = static_cast<char>(std::toupper(letter));
-      }
-      ranks += letter;
-    }
-    if (empty > 0) ranks += static_cast<char>('0' + empty);
-    if (rank > 0) ranks += '/';
-  }
-  return ranks;
+  return fenPlacement([&](int col, int rank) -> std::optional<FenPiece> {
+    const auto* piece = pieceAt(col, isRedAtBottom ? rank : kBoardRows - 1 - rank);
+    if (!piece) return std::nullopt;
+    // A table's board keeps its own side's pieces as red and only paints them green.
+    return FenPiece{typeOf(*piece), (piece->getColor() == RED) == isRedAtBottom};
+  });
 }
 
 // A replay shows the user's side at the bottom: a game the user played as green, turned half round.

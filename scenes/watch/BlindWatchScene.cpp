@@ -2,7 +2,6 @@
 
 #include "board/BlindHand.h"
 #include "bridge/PluginHelper.h"
-#include "core/UserModel.h"
 
 namespace {
 

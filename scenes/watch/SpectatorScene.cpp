@@ -262,7 +262,7 @@ void SpectatorScene::addClocksAndAudience() {
   eyeButton_->setAnchor({0.5f, 1});
   eyeButton_->setPosition(
       {0.5f * visibleSize_.width, menuButton_->position().y - 1.25f * menuButton_->size().height});
-  const bool hasScoreRow = variant().hasTabletScoreRow && UserModel::getInstance()->getIsTablet();
+  const bool hasScoreRow = showsTabletScoreRow();
   if (hasScoreRow) {
     eyeButton_->setPosition({leftInfoFrame_->position().x + 0.7f * leftInfoFrame_->size().width,
                              eyeButton_->position().y});
@@ -289,6 +289,10 @@ void SpectatorScene::addClocksAndAudience() {
                                eyeButton_->position().y - 0.45f * eye.height});
   panelLayer_->attach(audienceLabel_.get());
   if (hasScoreRow) addTabletScoreRow();
+}
+
+bool SpectatorScene::showsTabletScoreRow() const {
+  return variant().hasTabletScoreRow && UserModel::getInstance()->getIsTablet();
 }
 
 void SpectatorScene::addTabletScoreRow() {
@@ -393,7 +397,7 @@ void SpectatorScene::addScore(float left, float right) {
     engine::Label* label;
   } sides[] = {{left, leftScoreBadge_.get(), leftScoreLabel_.get()},
                {right, rightScoreBadge_.get(), rightScoreLabel_.get()}};
-  const bool hasScoreRow = variant().hasTabletScoreRow && UserModel::getInstance()->getIsTablet();
+  const bool hasScoreRow = showsTabletScoreRow();
   for (const auto& side : sides) {
     if (side.score <= -0.5f) continue;
     if (!hasScoreRow) side.badge->setVisible(true);

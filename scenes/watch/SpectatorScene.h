@@ -213,6 +213,7 @@ class SpectatorScene : public engine::ColorLayer,
                   const ChessUser& user, bool isLeft);
   void addInfoAndMarks();
   void addClocksAndAudience();
+  bool showsTabletScoreRow() const;
   void addTabletScoreRow();
   void addLoadingSpinner(float scale);
   void onAvatarTapped(bool isLeft);

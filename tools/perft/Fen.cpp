@@ -18,6 +18,7 @@
 #include "board/Piece.h"
 #include "board/RuleBoard.h"
 #include "board/WatchBoard.h"
+#include "core/FenPlacement.h"
 
 namespace {
 
@@ -152,24 +153,12 @@ std::string arrange(Side& hand, const std::vector<Placement>& placements) {
 }
 
 std::string fenOf(const std::function<const Piece*(int, int)>& pieceAt, bool isRedToMove) {
-  constexpr char kLetters[] = "rcnkabp";
-  std::string ranks;
-  for (int row = kBoardRows - 1; row >= 0; --row) {
-    int empty = 0;
-    for (int col = 0; col < kBoardColumns; ++col) {
-      const Piece* piece = pieceAt(col, row);
-      if (!piece) {
-        ++empty;
-        continue;
-      }
-      if (empty > 0) ranks += static_cast<char>('0' + std::exchange(empty, 0));
-      const char letter = kLetters[piece->getType()];
-      ranks += piece->getColor() == RED ? static_cast<char>(std::toupper(letter)) : letter;
-    }
-    if (empty > 0) ranks += static_cast<char>('0' + empty);
-    if (row > 0) ranks += '/';
-  }
-  return ranks + (isRedToMove ? " w" : " b");
+  return fenPlacement([&](int col, int row) -> std::optional<FenPiece> {
+           const Piece* piece = pieceAt(col, row);
+           if (!piece) return std::nullopt;
+           return FenPiece{piece->getType(), piece->getColor() == RED};
+         }) +
+         (isRedToMove ? " w" : " b");
 }
 
 }  // namespace

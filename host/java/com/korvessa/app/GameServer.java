@@ -29,7 +29,12 @@ final class GameServer implements AutoCloseable {
   record Plan(int variant, int game, int moveMode) {}
 
   /** A ply as its mover sent it: in the mover's own frame. */
-  record Ply(int fromCol, int fromRow, int toCol, int toRow, int index, int shortCode) {}
+  record Ply(int fromCol, int fromRow, int toCol, int toRow, int index, int shortCode) {
+    /** The face-down game's form: the four squares' numbers as the digits of one number. */
+    int digitCode() {
+      return fromCol * 1000 + fromRow * 100 + toCol * 10 + toRow;
+    }
+  }
 
   private static final String ROBOT_ID = "server-robot";
   /** The robot's face-down layout: the identities it sends for its hidden pieces. */
@@ -131,7 +136,12 @@ final class GameServer implements AutoCloseable {
               new InputStreamReader(socket.getInputStream(), StandardCharsets.UTF_8))) {
         for (String line = in.readLine(); line != null; line = in.readLine()) {
           synchronized (GameServer.this) {
-            receive(this, Wire.fields(line));
+            try {
+              receive(this, Wire.fields(line));
+            } catch (ArrayIndexOutOfBoundsException error) {
+              // A line short of its message's arguments is a fault of its sender, not of the table.
+              System.out.println("server: " + line.split("\t", 2)[0] + " too short; dropped");
+            }
           }
         }
       } catch (IOException error) {
@@ -252,7 +262,9 @@ final class GameServer implements AutoCloseable {
       case "checkMoveExist", "checkShortMoveExist", "checkLiteMoveExist", "checkBlindMoveExist" ->
           answerMoveCheck(player, method, number(m[1]));
       case "syncOpponentTime" -> {
-        if (table != null) opponent(table, player).send("onTimeSynced", decimal(m[1]));
+        if (table != null && table.isFull()) {
+          opponent(table, player).send("onTimeSynced", decimal(m[1]));
+        }
       }
       case "gameFinish", "blindGameFinish" -> finish(player, number(m[1]));
       case "writeScore" -> log.add(player.name + " score " + m[1] + " " + m[2]);
@@ -350,7 +362,10 @@ final class GameServer implements AutoCloseable {
 
   private void move(Player player, Ply ply) {
     Table table = player.table;
-    if (table == null || table.isFinished || ply.index() != table.plies.size() + 1) return;
+    if (table == null || !table.isFull() || table.isFinished
+        || ply.index() != table.plies.size() + 1) {
+      return;
+    }
     table.plies.add(ply);
     player.send("onWriteMoveComplete");
     Player other = opponent(table, player);
@@ -364,8 +379,7 @@ final class GameServer implements AutoCloseable {
 
   private static void sendPly(Player to, Table table, Ply ply, boolean sync) {
     if (table.variant == 1) {
-      int code = ply.fromCol() * 1000 + ply.fromRow() * 100 + ply.toCol() * 10 + ply.toRow();
-      to.send("onBlindMoveReceived", code, ply.index(), sync);
+      to.send("onBlindMoveReceived", ply.digitCode(), ply.index(), sync);
     } else if (ply.shortCode() >= 0) {
       to.send("onShortMoveReceived", ply.shortCode(), ply.index(), sync);
     } else {
@@ -418,9 +432,7 @@ final class GameServer implements AutoCloseable {
     Ply ply = table.plies.get(index - 1);
     switch (method) {
       case "checkShortMoveExist" -> player.send("onShortMoveExist", ply.shortCode(), index);
-      case "checkBlindMoveExist" ->
-          player.send("onBlindMoveExist",
-              ply.fromCol() * 1000 + ply.fromRow() * 100 + ply.toCol() * 10 + ply.toRow(), index);
+      case "checkBlindMoveExist" -> player.send("onBlindMoveExist", ply.digitCode(), index);
       default ->
           player.send("onMoveExist", ply.fromCol(), ply.fromRow(), ply.toCol(), ply.toRow(), index);
     }
@@ -437,7 +449,9 @@ final class GameServer implements AutoCloseable {
         + " plies");
     if (table.isFinished) return;
     table.isFinished = true;
-    opponent(table, player).send("onUserWin", -result);
+    // A player alone at its table has no opponent to tell.
+    Player other = opponent(table, player);
+    if (other != null) other.send("onUserWin", -result);
     // The spectators count from the first mover's side.
     table.firstMoverResult = movesFirst(table, seat) ? result : -result;
     for (Player watcher : table.watchers) {

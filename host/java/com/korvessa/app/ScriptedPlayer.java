@@ -31,7 +31,6 @@ final class ScriptedPlayer implements ServerLink.Observer {
   private static final float[] HISTORY_AREA = {313.5f, 1497};
   /** A replay has shown its last move once its board has stood still this many frames. */
   private static final int FRAMES_OF_A_FINISHED_REPLAY = 120;
-  private static final int SETTLE_FRAMES = 10;
   /** A tap that sends no move within this many frames was refused by the board. */
   private static final int FRAMES_FOR_A_WRITE = 60;
   /** The result popup's buttons hold still this many frames after they show. */
@@ -39,8 +38,6 @@ final class ScriptedPlayer implements ServerLink.Observer {
 
   private static final Set<String> WRITES =
       Set.of("writeShortMove", "writeNewMove", "writeLiteMove", "writeNewBlindMove");
-  private static final Set<String> MOVES =
-      Set.of("onShortMoveReceived", "onMoveReceived", "onBlindMoveReceived", "onBlindPosReceived");
 
   /** What happens after each game, while its result shows: a failure text or "". */
   interface BetweenGames {
@@ -174,7 +171,7 @@ final class ScriptedPlayer implements ServerLink.Observer {
       case "onNoMove" -> end(1);
       case "onAuditGameFinish" -> isWatchOver = true;
       default -> {
-        if (MOVES.contains(event[0])) plies++;
+        if (ServerLink.MOVES.contains(event[0])) plies++;
       }
     }
   }
@@ -213,10 +210,10 @@ final class ScriptedPlayer implements ServerLink.Observer {
   private String watch(String screen, int framesOnScreen) {
     switch (screen) {
       case "MenuScene" -> {
-        if (framesOnScreen == SETTLE_FRAMES) tap(WATCH_AREA);
+        if (framesOnScreen == DesktopHost.SETTLE_FRAMES) tap(WATCH_AREA);
       }
       case "SelectRoomScene" -> {
-        if (!hasTappedRoom && framesOnScreen >= SETTLE_FRAMES) {
+        if (!hasTappedRoom && framesOnScreen >= DesktopHost.SETTLE_FRAMES) {
           float[] room = button("chat_frame.png", "", 0);
           if (room != null) {
             hasTappedRoom = true;
@@ -225,7 +222,7 @@ final class ScriptedPlayer implements ServerLink.Observer {
         }
       }
       case "WatchScene" -> {
-        if (isWatchOver && ++framesSinceWatchOver == SETTLE_FRAMES) {
+        if (isWatchOver && ++framesSinceWatchOver == DesktopHost.SETTLE_FRAMES) {
           String placement = HostActivity.engineBoardPlacement();
           System.out.println("placement: " + placement);
           played.add(new GameSummary(NORMAL, 0, false, 0, "", 2, "", placement));
@@ -239,7 +236,7 @@ final class ScriptedPlayer implements ServerLink.Observer {
 
   private String play(String screen, int framesOnScreen) {
     if (screen.equals("MenuScene")) {
-      if (framesOnScreen != SETTLE_FRAMES) return "";
+      if (framesOnScreen != DesktopHost.SETTLE_FRAMES) return "";
       if (played.size() >= variants.size()) {
         if (!replaysLastFaceDownGame) return "done";
         tap(HISTORY_AREA);
@@ -253,7 +250,7 @@ final class ScriptedPlayer implements ServerLink.Observer {
       return replay(screen, framesOnScreen);
     }
     if (!screen.equals("OnlineScene") && !screen.equals("BlindChessScene")) return "";
-    if (!isRunning && !isStartTapped && framesOnScreen >= SETTLE_FRAMES) {
+    if (!isRunning && !isStartTapped && framesOnScreen >= DesktopHost.SETTLE_FRAMES) {
       float[] start = button("new_game_frame.png", "START", 0);
       if (start != null) {
         isStartTapped = true;
@@ -330,7 +327,7 @@ final class ScriptedPlayer implements ServerLink.Observer {
    * to its end; "done" once the replay's last position is printed.
    */
   private String replay(String screen, int framesOnScreen) {
-    if (framesOnScreen < SETTLE_FRAMES) return "";
+    if (framesOnScreen < DesktopHost.SETTLE_FRAMES) return "";
     if (screen.equals("HistoryScene")) {
       float[] target = hasChosenFaceDownList ? place(HostActivity.engineListRowPlace(0))
           : button("empty_btn.png", "", 1);

@@ -28,7 +28,8 @@ final class ServerLink implements GameService {
     void received(String[] event);
   }
 
-  private static final Set<String> MOVES =
+  /** The server's events that carry an opponent's move. */
+  static final Set<String> MOVES =
       Set.of("onShortMoveReceived", "onMoveReceived", "onBlindMoveReceived", "onBlindPosReceived");
 
   private final int port;
@@ -134,8 +135,13 @@ final class ServerLink implements GameService {
       if (event[0].equals("onAuditGameFinish") && !hasShownEveryMove()) return;
       waiting.remove();
       System.out.println("server: " + String.join(" ", event));
-      deliver(event);
-      if (observer != null) observer.received(event);
+      try {
+        deliver(event);
+        if (observer != null) observer.received(event);
+      } catch (NumberFormatException | ArrayIndexOutOfBoundsException error) {
+        // The arguments are read before the library is called: a malformed event changes nothing.
+        System.out.println("link: " + event[0] + " malformed (" + error + "); dropped");
+      }
     }
   }
 

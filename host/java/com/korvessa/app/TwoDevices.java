@@ -33,6 +33,7 @@ public final class TwoDevices {
   private static final int FACE_DOWN_GAME = 2;
   private static final int ROBOT_PLIES = 8;
   private static final long DEVICE_MINUTES = 30;
+  private static final long REPLAY_MINUTES = 1;
 
   private TwoDevices() {}
 
@@ -319,12 +320,19 @@ public final class TwoDevices {
       text.append("\n\n");
     }
     Files.writeString(records, text.toString(), StandardCharsets.UTF_8);
+    // The output goes to a file, so that the wait for the tool is the only one and has its bound.
+    Path ends = folder.resolve("stored-games.fen");
     Process process =
         new ProcessBuilder(tool, records.toString())
             .redirectError(ProcessBuilder.Redirect.DISCARD)
+            .redirectOutput(ends.toFile())
             .start();
-    String output = new String(process.getInputStream().readAllBytes(), StandardCharsets.UTF_8);
-    process.waitFor();
+    if (!process.waitFor(REPLAY_MINUTES, TimeUnit.MINUTES)) {
+      process.destroyForcibly().waitFor();
+      System.out.println("check: " + tool + " did not end in " + REPLAY_MINUTES + " min");
+      return List.of();
+    }
+    String output = Files.readString(ends, StandardCharsets.UTF_8);
     return output.isEmpty() ? List.of() : List.of(output.split("\n"));
   }
 
