@@ -29,13 +29,24 @@ std::size_t firstLineLength(Text paragraph, const Font& font, float fontSize, fl
 
 std::vector<Text> breakIntoLines(Text text, const Font& font, float fontSize, float limit) {
   std::vector<Text> lines;
+  // The paragraph's end is looked for once a paragraph, not once a line: a long text without
+  // breaks would otherwise be searched to its end for each of its lines.
+  std::size_t paragraphEnd = text.find(U'\n');
   for (bool hasMore = !text.empty(); hasMore;) {
-    const Text paragraph = text.substr(0, text.find(U'\n'));
-    const std::size_t length = firstLineLength(paragraph, font, fontSize, limit);
+    const std::size_t length = firstLineLength(text.substr(0, paragraphEnd), font, fontSize, limit);
     lines.push_back(text.substr(0, length));
     text.remove_prefix(length);
+    if (paragraphEnd != Text::npos) paragraphEnd -= length;
     hasMore = !text.empty();
-    if (hasMore && (text.front() == U'\n' || text.front() == U' ')) text.remove_prefix(1);
+    if (hasMore && (text.front() == U'\n' || text.front() == U' ')) {
+      const bool isNewParagraph = paragraphEnd == 0;
+      text.remove_prefix(1);
+      if (isNewParagraph) {
+        paragraphEnd = text.find(U'\n');
+      } else if (paragraphEnd != Text::npos) {
+        --paragraphEnd;
+      }
+    }
   }
   return lines;
 }
