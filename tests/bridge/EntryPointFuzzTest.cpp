@@ -481,10 +481,13 @@ TEST_P(EntryPointFuzz, SurvivesHostileCallsOnEveryScreen) {
       v.setHuge(false);
     } else if (pick < 100) {
       touch(v);
-    } else if (pick < 102) {
+    } else if (pick < 103) {
+      // The app leaves the screen for one of the host's calls and comes back: no frame runs while
+      // it is away, so a longer absence would only pile up the screens replaced meanwhile.
       application_.onBackground();
-      if (v.flag()) application_.onForeground();
-    } else if (pick < 104) {
+      const auto& entry = calls[v.below(static_cast<int>(calls.size()))];
+      SCOPED_TRACE(entry.name);
+      entry.call(v);
       application_.onForeground();
     } else {
       const auto& entry = calls[v.below(static_cast<int>(calls.size()))];
