@@ -30,6 +30,8 @@ engine::Action fadeAndLeave() {
 
 void creditCoins(int amount) {
   UserModel* model = UserModel::getInstance();
+  // Amounts the host gave earlier (a video's reward, a pending credit) arrive here too.
+  if (!isCreditable("creditCoins", model->getCoin(), amount)) return;
   model->setCoin(model->getCoin() + amount);
   model->commitSetting();
 }

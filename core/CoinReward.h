@@ -11,7 +11,7 @@
 
 // How the screens credit and show the coins and roses that the user earns.
 
-// Adds the coins to the user's balance and saves it.
+// Adds the coins to the user's balance and saves it, unless the balance cannot hold them.
 void creditCoins(int amount);
 
 // Whether the host's reward can be added to a balance: a negative one, or one the balance cannot

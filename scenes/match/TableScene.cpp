@@ -270,8 +270,7 @@ void TableScene::updateOpponentStatus(bool online) {
 // Coins and scores
 
 void TableScene::onCoinRewarded(int amount) {
-  userModel_->setCoin(userModel_->getCoin() + amount);
-  userModel_->commitSetting();
+  creditCoins(amount);
   setIsShowingVideo(false);
   showCoinChange("+" + cuti::doubleToString(amount), 2.5f);
   playSoundEffect("ruby_sound.mp3");
