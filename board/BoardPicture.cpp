@@ -37,6 +37,21 @@ bool BoardPicture::switchPicture(int theme) {
 
 void BoardPicture::updatePieceOffset() { pieceOffset_ = skin_ == 1 ? kThemeOnePieceOffset : 0; }
 
+float BoardPicture::themeScale(int theme) {
+  switch (theme) {
+    case 1:
+      return 1.0762f;
+    case 3:
+      return 1.0682f;
+    case 4:
+      return 1.0667f;
+    case 5:
+      return 1.073f;
+    default:
+      return 1;
+  }
+}
+
 std::string BoardPicture::pictureFile(int theme) {
   return "chess_board_" + cuti::doubleToString(theme) + ".png";
 }

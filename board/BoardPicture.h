@@ -20,6 +20,8 @@ class BoardPicture {
  public:
   // The tag of a last-move mark that stands on the square.
   static constexpr int moveMarkTag(int col, int row) { return 10 + 10 * col + row; }
+  // The scale of a board picture in a theme, so that every theme fills the same width.
+  static float themeScale(int theme);
 
   BoardPicture(const BoardPicture&) = delete;
   BoardPicture& operator=(const BoardPicture&) = delete;

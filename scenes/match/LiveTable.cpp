@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/BlindBoard.h"
+#include "board/BoardPicture.h"
 #include "board/OnlineBoard.h"
 #include "bridge/PluginHelper.h"
 #include "core/Buttons.h"
@@ -29,22 +30,6 @@ constexpr float kSlowConnectionSeconds = 3;
 constexpr float kPresenceSeconds = 1.5f;
 
 engine::Point visibleCenter(engine::Size visible) { return visible.center(); }
-
-// The scale of a board picture by its theme, so that every theme fills the same width.
-float themeScale(int theme) {
-  switch (theme) {
-    case 1:
-      return 1.0762f;
-    case 3:
-      return 1.0682f;
-    case 4:
-      return 1.0667f;
-    case 5:
-      return 1.073f;
-    default:
-      return 1.0f;
-  }
-}
 
 // The faster the clocks run down, the faster the pieces slide; nothing above three minutes.
 std::optional<float> pieceSpeedFactor(float secondsLeft) {
@@ -144,7 +129,7 @@ template <class Board>
 void LiveTable<Board>::scaleBoard() {
   engine::Sprite* picture = boardPicture();
   if (!picture) return;
-  picture->setScale(themeScale(boardIdx_));
+  picture->setScale(BoardPicture::themeScale(boardIdx_));
   const float boardHeight = picture->size().height;
   const float width = visibleSize_.width;
   const float height = visibleSize_.height;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/BlindWatchBoard.h"
+#include "board/BoardPicture.h"
 #include "board/WatchBoard.h"
 #include "bridge/PluginHelper.h"
 #include "core/Buttons.h"
@@ -27,21 +28,6 @@ constexpr engine::Color kReplayColor{235, 234, 212, 255};
 constexpr engine::Color kCounterColor{79, 93, 115, 255};
 constexpr int kResultZOrder = 9999;
 constexpr int kSpinnerZOrder = 99999;
-
-float boardScaleOf(int theme) {
-  switch (theme) {
-    case 1:
-      return 1.0762f;
-    case 3:
-      return 1.0682f;
-    case 4:
-      return 1.0667f;
-    case 5:
-      return 1.073f;
-    default:
-      return 1;
-  }
-}
 
 void showPicture(engine::Button& button, const char* picture) {
   button.setPictures(picture, picture);
@@ -127,7 +113,7 @@ template <class Board>
 void ReplayScene<Board>::scaleBoard(Board* board) {
   if (!board) return;
   engine::Sprite* sprite = board->getSprite();
-  float scale = boardScaleOf(boardIdx_);
+  float scale = BoardPicture::themeScale(boardIdx_);
   if (UserModel::getInstance()->getIsTablet()) {
     const float h = visibleSize_.height;
     if (h / visibleSize_.width <= 1.6f) scale *= h / 2304;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/BoardPicture.h"
 #include "bridge/PluginHelper.h"
 #include "bridge/ShortMoveCode.h"
 #include "core/Buttons.h"
@@ -330,22 +331,7 @@ void SpectatorScene::addLoadingSpinner(float scale) {
 }
 
 void SpectatorScene::scaleBoardPicture(engine::Sprite& picture) const {
-  switch (boardIdx_) {
-    case 1:
-      picture.setScale(1.0762f);
-      break;
-    case 3:
-      picture.setScale(1.0682f);
-      break;
-    case 4:
-      picture.setScale(1.0667f);
-      break;
-    case 5:
-      picture.setScale(1.073f);
-      break;
-    default:
-      picture.setScale(1);
-  }
+  picture.setScale(BoardPicture::themeScale(boardIdx_));
   if (!UserModel::getInstance()->getIsTablet()) return;
   if (visibleSize_.height / visibleSize_.width <= 1.6f) {
     picture.setScale(picture.scale().x * visibleSize_.height / 2304);
