@@ -1,6 +1,5 @@
 #include "popups/UserProfilePopUp.h"
 
-#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -17,8 +16,8 @@
 #include "engine/actions/Actions.h"
 #include "popups/CardCover.h"
 #include "popups/ChangeNamePopUp.h"
-#include "popups/ConfirmPopUp.h"
 #include "popups/ProfileStats.h"
+#include "popups/VideoOffers.h"
 
 namespace {
 
@@ -103,10 +102,8 @@ void UserProfilePopUp::onPopUpClose(POPUP_TYPE, POPUP_BUTTON_TYPE button) {
   // when a video was really asked for, not when the answer was a wait.
   const bool wasShowingVideo = delegate_ && delegate_->getIsShowingVideo();
   if (delegate_) delegate_->setIsShowingVideo(true);
-  const float minutes = PluginHelper::getInstance()->showRewardedVideoAd();
-  if (minutes < 0) return;
+  if (VideoOffers::watchOrWait(*this)) return;
   if (delegate_) delegate_->setIsShowingVideo(wasShowingVideo);
-  showVideoWait(minutes);
 }
 
 bool UserProfilePopUp::init() {
@@ -183,7 +180,8 @@ bool UserProfilePopUp::addCoinBar() {
   videoButton_->setAnchor({0, 0.5f});
   videoButton_->setPosition({0.12f * frame.width, 0.9f * frame.height});
   videoButton_->setScale(0.35f, 0.5f);
-  onRelease(*videoButton_, [this] { openVideoDialog(); });
+  onRelease(*videoButton_,
+            [this] { VideoOffers::addCoinOffer(*this, this, userModel_->getVideoRewardAmount()); });
   frame_->attach(videoButton_.get());
   const engine::Rect bar = videoButton_->boundsInParent();
   const float middle = bar.origin.y + 0.5f * bar.size.height;
@@ -218,34 +216,6 @@ bool UserProfilePopUp::addButtonRow() {
       signInButton_->position().y - 1.4f * signInButton_->boundsInParent().size.height;
   return ProfileButtonRow::add(*frame_, {nameLabel_->position().x, top}, 1,
                                [this](POPUP_BUTTON_TYPE report) { close(report); });
-}
-
-void UserProfilePopUp::openVideoDialog() {
-  ConfirmPopUp* dialog = ConfirmPopUp::create();
-  if (!dialog) return;
-  dialog->setYesType(CONFIRM_WATCH_VIDEO);
-  const std::string amount = cuti::doubleToString(userModel_->getVideoRewardAmount());
-  if (userModel_->getLanguage() == LANGUAGE_ENGLISH) {
-    dialog->addInfo("More Coin", "Watch a video to get\n" + amount + " coins", false);
-  } else {
-    dialog->addInfo("Nhận Xu", "Xem video nhận " + amount + " xu", false);
-  }
-  dialog->setPopUpDelegate(this);
-  attach(dialog);
-}
-
-void UserProfilePopUp::showVideoWait(float minutes) {
-  const float wholeMinutes = std::trunc(minutes);
-  const std::string m = cuti::doubleToString(wholeMinutes);
-  const std::string s = cuti::doubleToString(std::trunc((minutes - wholeMinutes) * 60));
-  ConfirmPopUp* dialog = ConfirmPopUp::create();
-  if (!dialog) return;
-  dialog->setYesType(CONFIRM_INFO);
-  dialog->addMessage(userModel_->getLanguage() == LANGUAGE_ENGLISH
-                         ? "Please watch after \n " + m + " min, " + s + " sec!"
-                         : "Bạn vui lòng xem tiếp \n sau " + m + " phút, " + s + " giây!",
-                     "", -1);
-  attach(dialog);
 }
 
 void UserProfilePopUp::close(POPUP_BUTTON_TYPE button) {

@@ -60,8 +60,6 @@ class UserProfilePopUp : public engine::Layer, public GameDelegate, public PopUp
   void addStats();
   bool addCoinBar();
   bool addButtonRow();
-  void openVideoDialog();
-  void showVideoWait(float minutes);
   // Reports the button, when there is a delegate, and leaves.
   void close(POPUP_BUTTON_TYPE button);
   engine::Node* frameChildTagged(int tag) const;

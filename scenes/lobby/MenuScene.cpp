@@ -14,10 +14,10 @@
 #include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
+#include "popups/VideoOffers.h"
 #include "scenes/lobby/SettingScene.h"
 #include "scenes/lobby/ThemeLoadingScene.h"
 #include "scenes/lobby/UserProfileScene.h"
-#include "scenes/lobby/VideoOffers.h"
 #include "scenes/watch/HistoryScene.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
-#include "scenes/lobby/VideoOffers.h"
+#include "popups/VideoOffers.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "engine/base/Utf8.h"
 #include "popups/GameFinishPopUp.h"
 #include "popups/OnlinePopUp.h"
+#include "popups/VideoOffers.h"
 #include "scenes/lobby/AdLoadScene.h"
 #include "scenes/lobby/MenuScene.h"
 
@@ -464,17 +465,7 @@ void LiveTable<Board>::onStartBtn() {
     myStartMark_->setOpacity(255);
     return;
   }
-  const std::string amount = cuti::doubleToString(userModel_->getVideoRewardAmount());
-  ConfirmPopUp* dialog = ConfirmPopUp::create();
-  if (!dialog) return;
-  dialog->setYesType(CONFIRM_WATCH_VIDEO);
-  if (userModel_->getLanguage() == LANGUAGE_ENGLISH) {
-    dialog->addInfo("More Coin", "Watch a video to get\n" + amount + " coins", false);
-  } else {
-    dialog->addInfo("Nhận Xu", "Xem video nhận " + amount + " xu", false);
-  }
-  dialog->setPopUpDelegate(this);
-  attach(dialog, popUpZOrder());
+  VideoOffers::addCoinOffer(*this, this, userModel_->getVideoRewardAmount(), popUpZOrder());
   pluginHelper_->logFireBaseEvent(eventNames().notEnoughCoin);
 }
 

@@ -1,4 +1,4 @@
-#include "scenes/lobby/VideoOffers.h"
+#include "popups/VideoOffers.h"
 
 #include "bridge/PluginHelper.h"
 #include "core/UserModel.h"
@@ -11,24 +11,26 @@ namespace {
 bool isEnglish() { return UserModel::getInstance()->getLanguage() == LANGUAGE_ENGLISH; }
 
 void addVideoQuestion(engine::Node& parent, PopUpDelegate* delegate, bool isRose,
-                      const std::string& title, const std::string& message) {
+                      const std::string& title, const std::string& message, int zOrder = 0) {
   ConfirmPopUp* offer = ConfirmPopUp::create();
   if (!offer) return;
   offer->setIsRoseItem(isRose);
   offer->setYesType(CONFIRM_WATCH_VIDEO);
   offer->addInfo(title, message, false);
   offer->setPopUpDelegate(delegate);
-  parent.attach(offer);
+  parent.attach(offer, zOrder);
 }
 
 }  // namespace
 
-void VideoOffers::addCoinOffer(engine::Node& parent, PopUpDelegate* delegate, int coins) {
+void VideoOffers::addCoinOffer(engine::Node& parent, PopUpDelegate* delegate, int coins,
+                               int zOrder) {
   const std::string n = cuti::doubleToString(coins);
   if (isEnglish()) {
-    addVideoQuestion(parent, delegate, false, "More Coin", "Watch a video to get\n" + n + " coins");
+    addVideoQuestion(parent, delegate, false, "More Coin", "Watch a video to get\n" + n + " coins",
+                     zOrder);
   } else {
-    addVideoQuestion(parent, delegate, false, "Nhận Xu", "Xem video nhận " + n + " xu");
+    addVideoQuestion(parent, delegate, false, "Nhận Xu", "Xem video nhận " + n + " xu", zOrder);
   }
 }
 
