@@ -22,9 +22,31 @@ constexpr float kCoinSecondsPerFrame = 0.125f;
 constexpr float kFadeSeconds = 2.5f;
 constexpr float kLabelGap = 10;
 
-engine::Action fadeAndLeave() {
-  return actions::sequence({actions::fadeOut(kFadeSeconds), actions::detach()});
+engine::Action fadeAndLeave(float seconds) {
+  return actions::sequence({actions::fadeOut(seconds), actions::detach()});
 }
+
+RewardFloat floatUp(engine::Node& parent, const std::string& picture, engine::Point topCentre,
+                    const std::string& text, engine::Color textColor, float seconds) {
+  engine::Sprite* sprite = engine::Sprite::create(picture);
+  if (!sprite) return {nullptr, nullptr};
+  sprite->setAnchor({0.5f, 1});
+  sprite->setPosition(topCentre);
+  parent.attach(sprite);
+
+  const engine::Size size = sprite->size();
+  engine::Label* label = engine::Label::create(text, kPlainFont, 80);
+  label->setAnchor({1, 0.5f});
+  label->setPosition(topCentre - engine::Point{0.5f * size.width + kLabelGap, 0.5f * size.height});
+  label->setTextColor(textColor);
+  parent.attach(label);
+
+  sprite->play(fadeAndLeave(seconds));
+  label->play(fadeAndLeave(seconds));
+  return {sprite, label};
+}
+
+std::string plus(int amount) { return "+" + cuti::doubleToString(amount); }
 
 }  // namespace
 
@@ -55,28 +77,20 @@ const engine::Animation& coinAnimation() {
 
 RewardFloat showRewardFloat(engine::Node& parent, const std::string& picture,
                             engine::Point topCentre, int amount, engine::Color textColor) {
-  engine::Sprite* sprite = engine::Sprite::create(picture);
-  if (!sprite) return {nullptr, nullptr};
-  sprite->setAnchor({0.5f, 1});
-  sprite->setPosition(topCentre);
-  parent.attach(sprite);
+  return floatUp(parent, picture, topCentre, plus(amount), textColor, kFadeSeconds);
+}
 
-  const engine::Size size = sprite->size();
-  engine::Label* label = engine::Label::create("+" + cuti::doubleToString(amount), kPlainFont, 80);
-  label->setAnchor({1, 0.5f});
-  label->setPosition(topCentre - engine::Point{0.5f * size.width + kLabelGap, 0.5f * size.height});
-  label->setTextColor(textColor);
-  parent.attach(label);
-
-  sprite->play(fadeAndLeave());
-  label->play(fadeAndLeave());
-  return {sprite, label};
+RewardFloat showCoinChange(engine::Node& parent, engine::Point topCentre, const std::string& text,
+                           engine::Color textColor, float seconds) {
+  const RewardFloat shown = floatUp(parent, "Coin_1.png", topCentre, text, textColor, seconds);
+  if (shown.picture) shown.picture->play(actions::forever(actions::animate(coinAnimation())));
+  return shown;
 }
 
 RewardFloat showCoinFloat(engine::Node& parent, engine::Point topCentre, int amount,
                           engine::Color textColor) {
-  const RewardFloat shown = showRewardFloat(parent, "Coin_1.png", topCentre, amount, textColor);
+  const RewardFloat shown =
+      showCoinChange(parent, topCentre, plus(amount), textColor, kFadeSeconds);
   playSoundEffect("ruby_sound.mp3");
-  if (shown.picture) shown.picture->play(actions::forever(actions::animate(coinAnimation())));
   return shown;
 }

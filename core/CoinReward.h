@@ -31,6 +31,10 @@ struct RewardFloat {
 // Null members when the picture is missing from the assets.
 RewardFloat showRewardFloat(engine::Node& parent, const std::string& picture,
                             engine::Point topCentre, int amount, engine::Color textColor);
-// The coin's float, with its sound and its spinning coin.
+// A change of the balance as it floats up: the coin, spinning, and the text beside it as above;
+// both fade out over the seconds and then leave the parent.
+RewardFloat showCoinChange(engine::Node& parent, engine::Point topCentre, const std::string& text,
+                           engine::Color textColor, float seconds);
+// The coin's float, "+amount" over 2.5 s, with its sound.
 RewardFloat showCoinFloat(engine::Node& parent, engine::Point topCentre, int amount,
                           engine::Color textColor);

@@ -287,25 +287,12 @@ void TableScene::addScore(float mine, float opponent) {
 
 void TableScene::showCoinChange(const std::string& text, float seconds) {
   if (!myInfoFrame_) return;
-  engine::Sprite* coin = engine::Sprite::create("Coin_1.png");
-  if (!coin) return;
   const engine::Point frame = myInfoFrame_->position();
   const engine::Size frameSize = myInfoFrame_->size();
-  coin->setAnchor({0.5f, 1});
-  coin->setPosition({frame.x + 0.5f * frameSize.width, frame.y - 1.5f * frameSize.height});
-  uiLayer_->attach(coin);
-
-  engine::Label* label = engine::Label::create(text, kPlainFont, 80);
-  label->setAnchor({1, 0.5f});
-  label->setPosition({coin->position().x - 0.5f * coin->size().width - 10,
-                      coin->position().y - 0.5f * coin->size().height});
-  label->setTextColor(kBrown);
-  uiLayer_->attachNamed(label, kRewardCoinLabel);
-
-  const engine::Action fadeAway = actions::sequence({actions::fadeOut(seconds), actions::detach()});
-  label->play(fadeAway);
-  coin->play(fadeAway);
-  coin->play(actions::forever(actions::animate(coinAnimation())));
+  const RewardFloat shown = ::showCoinChange(
+      *uiLayer_, {frame.x + 0.5f * frameSize.width, frame.y - 1.5f * frameSize.height}, text,
+      kBrown, seconds);
+  if (shown.label) shown.label->setName(kRewardCoinLabel);
 }
 
 // Chat and spectators
