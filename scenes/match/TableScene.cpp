@@ -21,6 +21,7 @@
 #include "popups/OnlinePopUp.h"
 #include "popups/OtherProfilePopUp.h"
 #include "popups/UserProfilePopUp.h"
+#include "scenes/CountryFlag.h"
 #include "scenes/match/TimeControl.h"
 
 namespace actions = engine::actions;
@@ -40,58 +41,6 @@ constexpr int kNameFontSize = 60;
 engine::Point centerOfContent(const engine::Node& node) { return node.size().center(); }
 
 engine::Point centerOf(const engine::Rect& rect) { return rect.origin + rect.size.center(); }
-
-std::string lowerAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
-// A country flag from the country sheet, with its tap area that shows the country's name. The name
-// wraps at a fixed width on a phone, and on a tablet too when `alwaysWraps`.
-engine::Button* attachCountryFlag(engine::Node& parent, const std::string& code,
-                                  const std::string& countryName, const char* event,
-                                  bool alwaysWraps) {
-  const engine::SpriteFrame* frame = engine::spriteFrames().find(lowerAscii(code) + ".png");
-  engine::Button::Pictures pictures;
-  if (frame) pictures = {*frame, *frame, *frame};
-  engine::Button* flag = engine::Button::create(pictures);
-  flag->setZoomsWhenPressed(true);
-  parent.attach(flag);
-
-  engine::Button* area = engine::Button::create("empty_btn.png");
-  if (!area) return flag;
-  const engine::Size areaSize = area->size();
-  if (areaSize.width > 0 && areaSize.height > 0) {
-    area->setScale(1.3f * flag->size().width / areaSize.width,
-                   1.5f * flag->size().height / areaSize.height);
-  }
-  area->setAnchor({0.5f, 0.5f});
-  area->setPosition(centerOfContent(*flag));
-  flag->attach(area);
-  area->setHandler(
-      [flag, countryName, event, alwaysWraps](engine::Button::Phase phase, const engine::Touch&) {
-        if (phase != engine::Button::Phase::Ended) return;
-        if (engine::Node* shown = flag->childTagged(TableScene::kCountryNameTag)) {
-          shown->play(actions::sequence({actions::fadeIn(0), actions::fadeOut(2.5f)}));
-          return;
-        }
-        engine::Label* label = engine::Label::create(countryName, kPlainFont, 50);
-        label->setAnchor({0.5f, 1});
-        label->setPosition({0.5f * flag->size().width, -20});
-        label->setTextColor(kBrown);
-        label->setBold(true);
-        flag->attachTagged(label, TableScene::kCountryNameTag);
-        label->play(actions::fadeOut(2.5f));
-        if (alwaysWraps || !UserModel::getInstance()->getIsTablet()) {
-          label->wrapAt(0.3f * engine::director().visibleSize().width);
-          label->align(engine::Label::Horizontal::Center);
-        }
-        PluginHelper::getInstance()->logWatchEvent(event, countryName);
-      });
-  return flag;
-}
 
 }  // namespace
 
@@ -167,12 +116,11 @@ void TableScene::updateUserCountry(const std::string& uid, const std::string& co
   }
   if (removedOne) pluginHelper_->logFireBaseEvent("old_flag_removed");
   engine::Button* flag =
-      attachCountryFlag(*otherInfoFrame_, countryCode, userModel_->getCountryName(countryCode),
-                        "show_other_countryname", false);
-  flag->setName(kOpponentFlag);
+      createCountryFlagButton(countryCode, "show_other_countryname", /*wrapsOnTablets=*/false);
+  if (!flag) return;
   flag->setAnchor({1, 1});
   flag->setPosition({otherInfoFrame_->size().width, -30});
-  flag->setScale(1.1f);
+  otherInfoFrame_->attachNamed(flag, kOpponentFlag);
 }
 
 void TableScene::scheduleDeferredNameLabelRebuild() {
@@ -637,11 +585,12 @@ void TableScene::addCountryFlag() {
     pluginHelper_->logFireBaseEvent("empty_country_code");
     return;
   }
-  engine::Button* flag = attachCountryFlag(*myInfoFrame_, code, userModel_->getCountryName(code),
-                                           "show_my_countryname", wrapsMyCountryNameOnTablets());
+  engine::Button* flag =
+      createCountryFlagButton(code, "show_my_countryname", wrapsMyCountryNameOnTablets());
+  if (!flag) return;
   flag->setAnchor({0, 1});
   flag->setPosition({0, -30});
-  flag->setScale(1.1f);
+  myInfoFrame_->attach(flag);
 }
 
 void TableScene::addMyAvatarPicture() {

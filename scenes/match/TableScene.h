@@ -19,6 +19,7 @@
 #include "engine/widgets/Sprite.h"
 #include "popups/ChatConfigDelegate.h"
 #include "popups/PopUpDelegate.h"
+#include "scenes/CountryFlag.h"
 #include "scenes/match/SeriesScore.h"
 #include "scenes/match/TableClocks.h"
 
@@ -70,7 +71,7 @@ class TableScene : public engine::ColorLayer,
   static constexpr const char* kRebuildTimers[] = {"online_rebuild_name_a", "online_rebuild_name_b",
                                                    "online_rebuild_name_c"};
   // The tag of the country-name label under a flag.
-  static constexpr int kCountryNameTag = 1;
+  static constexpr int kCountryNameTag = ::kCountryNameTag;
 
   TableScene(const TableScene&) = delete;
   TableScene& operator=(const TableScene&) = delete;

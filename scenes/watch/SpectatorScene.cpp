@@ -23,6 +23,7 @@
 #include "popups/GameFinishPopUp.h"
 #include "popups/OnlinePopUp.h"
 #include "popups/OtherProfilePopUp.h"
+#include "scenes/CountryFlag.h"
 #include "scenes/Pictures.h"
 #include "scenes/lobby/ThemeLoadingScene.h"
 #include "scenes/match/BlindChessScene.h"
@@ -813,51 +814,9 @@ void SpectatorScene::playAfterLeave() {
 void SpectatorScene::updateUserCountry(const std::string& uid, const std::string& code) {
   const bool isRight = uid == rightUid_;
   if (!isRight && uid != leftUid_) return;
-  std::string picture = code;
-  for (char& c : picture) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  picture += ".png";
-  const engine::SpriteFrame* frame = engine::spriteFrames().find(picture);
-  if (!frame) {
-    engine::log("watch", "updateUserCountry: no flag \"" + picture + "\"; flag not shown");
-    return;
-  }
-  auto* flag = engine::Button::create({*frame, *frame, *frame});
-  flag->setZoomsWhenPressed(true);
-  flag->setScale(1.1f);
-  flag->setHandler([](engine::Button::Phase, const engine::Touch&) {});
-  auto* area = engine::Button::create("empty_btn.png");
-  const engine::Size flagSize = flag->size();
-  if (area->size().width > 0 && area->size().height > 0) {
-    area->setScale(1.3f * flagSize.width / area->size().width,
-                   1.5f * flagSize.height / area->size().height);
-  }
-  area->setPosition(flagSize.center());
-  engine::Button* flagView = flag;
-  area->setHandler([this, flagView, code](engine::Button::Phase phase, const engine::Touch&) {
-    if (phase != engine::Button::Phase::Ended) return;
-    if (engine::Node* name = flagView->childTagged(kCountryNameTag)) {
-      name->stopActions();
-      name->setOpacity(255);
-      name->play(actions::fadeOut(2.5f));
-      return;
-    }
-    const std::string country = UserModel::getInstance()->getCountryName(code);
-    auto* label = engine::Label::create(country, kPlainFont, 50);
-    label->setAnchor({0.5f, 1});
-    label->setPosition({0.5f * flagView->size().width, -20});
-    label->setTextColor(kBrown);
-    label->setBold(true);
-    if (!UserModel::getInstance()->getIsTablet()) {
-      label->wrapAt(0.3f * visibleSize_.width);
-      label->align(engine::Label::Horizontal::Center);
-    }
-    flagView->attachTagged(label, kCountryNameTag);
-    label->play(actions::fadeOut(2.5f));
-    plugin().logWatchEvent("show_other_countryname", country);
-  });
-  flag->attach(area);
+  engine::Button* flag =
+      createCountryFlagButton(code, "show_other_countryname", /*wrapsOnTablets=*/false);
+  if (!flag) return;
   flag->setName(kCountryFlag);
   if (isRight) {
     flag->setAnchor({1, 1});

@@ -21,6 +21,7 @@
 #include "engine/widgets/Sprite.h"
 #include "popups/ChatConfigDelegate.h"
 #include "popups/PopUpDelegate.h"
+#include "scenes/CountryFlag.h"
 #include "scenes/watch/SpectatorClocks.h"
 #include "scenes/watch/SpectatorMoveQueue.h"
 
@@ -52,7 +53,7 @@ class SpectatorScene : public engine::ColorLayer,
   static constexpr char kCountryFlag[] = "OPPONENT_COUNTRY_FLAG";
   // The tag of an info label whose game clock runs, and of a flag's country name.
   static constexpr int kGameClockTag = 1;
-  static constexpr int kCountryNameTag = 1;
+  static constexpr int kCountryNameTag = ::kCountryNameTag;
   static constexpr float kRestAfterMove = 0.4f;
 
   ~SpectatorScene() override;

@@ -155,4 +155,20 @@ TEST_F(ScreenFlags, ASecondTapShowsTheSameNameAgainForItsFullTime) {
   }
 }
 
+TEST_F(ScreenFlags, ACodeThatNamesNoFlagShowsNone) {
+  ASSERT_NE(opponentTableFlag(), nullptr);
+  host().take();
+  TableEvents::syncUserCountry("u2", "ZZ");
+  auto* table = findMainLayer<OnlineScene>();
+  EXPECT_EQ(table->getOtherInfoFrame()->childNamed(TableScene::kOpponentFlag), nullptr)
+      << "the earlier country's flag goes too";
+  EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("old_flag_removed"))"));
+
+  WatchScene* screen = watch();
+  seatPlayers();
+  TableEvents::syncUserCountry("uid-left", "V1");
+  EXPECT_EQ(findNamed(*screen, SpectatorScene::kCountryFlag), nullptr);
+  EXPECT_THAT(logLines(), Contains(HasSubstr("\"V1\" is not two letters")));
+}
+
 }  // namespace

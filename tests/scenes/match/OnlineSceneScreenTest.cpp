@@ -122,6 +122,8 @@ TEST_F(TableScreen, ThePrivateRoomNumberShowsOnceWithACopyButton) {
 }
 
 TEST_F(TableScreen, TheOpponentsFlagIsReplacedAndItsNameShownOnTap) {
+  // The theme loading screen has loaded the sheet before any table opens.
+  ASSERT_TRUE(engine::spriteFrames().addSheet("country.plist"));
   openTable();
   seatOpponent();
   host().take();
