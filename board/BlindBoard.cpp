@@ -15,6 +15,8 @@ namespace actions = engine::actions;
 // Every piece but the two generals can be captured before the game is drawn for lack of material.
 constexpr int kCapturesAtTheStart = 30;
 constexpr int kOwnRows = kBoardRows / 2;
+// A side's pieces are indexed in the order of their start squares; the general's is the fifth.
+constexpr int kGeneralIndex = 4;
 constexpr std::uint8_t kRevealedOpacity = 165;
 constexpr float kSecondsPerBoardHeight = 0.5f;
 
@@ -68,26 +70,26 @@ std::string BlindBoard::getXReflectOpenValues() const {
 }
 
 void BlindBoard::updateGreenOpenValues(const std::string& layout, bool) {
-  topHand().applyOpenValues(layout, piecesOf(topHand(), topHand().getYList()));
+  topHand().applyOpenValues(layout, faceDownByStartSquare(topHand()));
 }
 
 void BlindBoard::updateMyOpenValues(const std::string& layout, bool) {
-  bottomHand().applyOpenValues(layout, piecesOf(bottomHand(), bottomHand().getYList()));
+  bottomHand().applyOpenValues(layout, faceDownByStartSquare(bottomHand()));
 }
 
-// Only the side's own pieces: a piece of the other side that has crossed into these rows is not
-// the side's to give an identity to.
-BlindHand::Pieces BlindBoard::piecesOf(const BlindHand& hand, const std::vector<int>& rows) const {
-  BlindHand::Pieces pieces;
-  for (const int row : rows) {
-    for (int col = 0; col < kBoardColumns; ++col) {
-      BlindPiece* piece = pieceAt(col, row);
-      if (piece && piece->getType() != GENERAL && piece->getColor() == hand.getPieceColor()) {
-        pieces.push_back(piece);
-      }
-    }
+// A layout lists the start squares in the side's piece order without the general, which is the
+// order of the pieces' indexes. By index, not by the squares the pieces stand on now, a layout
+// sent again during the game gives each piece still face down its own identity again; an opened
+// piece has shown what it is, and keeps it.
+BlindHand::Pieces BlindBoard::faceDownByStartSquare(const BlindHand& hand) {
+  BlindHand::Pieces inOrder(BlindHand::kLayoutLength, nullptr);
+  for (BlindPiece* piece : hand.pieces()) {
+    if (piece->getType() == GENERAL || piece->getIsOpened()) continue;
+    const int index = piece->getIndex();
+    const int at = index < kGeneralIndex ? index : index - 1;
+    if (at >= 0 && at < BlindHand::kLayoutLength) inOrder[at] = piece;
   }
-  return pieces;
+  return inOrder;
 }
 
 // Choosing a move
@@ -208,6 +210,10 @@ void BlindBoard::firePremove(bool afterLanding) {
     fireMirroredPremoveOnceBothLanded();
     return;
   }
+  if (isResultGiven()) {
+    resetPremoveMarks();
+    return;
+  }
   if (!isArmed(*getPremoveFromMark(), *getPremoveToMark())) return;
   const Target from = squareOfTag(getPremoveFromMark()->tag());
   const Target to = squareOfTag(getPremoveToMark()->tag());
@@ -226,7 +232,7 @@ void BlindBoard::fireMirroredPremoveOnceBothLanded() {
   isOpponentLandedOnLogic_ = isOpponentLandedOnDisplay_ = false;
   engine::Sprite& fromMark = *mBoard_->getPremoveFromMark();
   engine::Sprite& toMark = *mBoard_->getPremoveToMark();
-  if (!isArmed(fromMark, toMark)) {
+  if (isResultGiven() || !isArmed(fromMark, toMark)) {
     mBoard_->resetPremoveMarks();
     return;
   }
@@ -416,7 +422,7 @@ void BlindBoard::landMirrored(BlindPiece& piece, int fromCol, int fromRow, int t
   piece.getButton()->setZOrder(BlindHand::kRestingZOrder);
   piece.setX(toCol);
   piece.setY(toRow);
-  if (BlindPiece* taken = pieceAt(toCol, toRow)) taken->getButton()->detach();
+  takeShownPiece(toCol, toRow);
   if (!piece.getIsOpened()) piece.openPiece();
   putInMaps(toCol, toRow, &piece);
   const float height = getBoardHeight();
@@ -428,6 +434,15 @@ void BlindBoard::landMirrored(BlindPiece& piece, int fromCol, int fromRow, int t
   } else {
     resetPremoveMarks();
   }
+}
+
+// The logic board reports and counts the capture; here the piece only leaves its side, button
+// and all, so that the display's sides list what it shows.
+void BlindBoard::takeShownPiece(int col, int row) {
+  BlindPiece* taken = pieceAt(col, row);
+  if (!taken) return;
+  (taken->getColor() == bottomHand().getPieceColor() ? bottomHand() : topHand())
+      .onPieceGetCaught(taken, true);
 }
 
 void BlindBoard::mirrorFastMove(int fromCol, int fromRow, int toCol, int toRow,
@@ -444,7 +459,7 @@ void BlindBoard::mirrorFastMove(int fromCol, int fromRow, int toCol, int toRow,
   piece->getButton()->setPosition(bottomHand().getBoardPosition(toCol, toRow, height));
   piece->setX(toCol);
   piece->setY(toRow);
-  if (BlindPiece* taken = pieceAt(toCol, toRow)) taken->getButton()->detach();
+  takeShownPiece(toCol, toRow);
   if (!piece->getIsOpened()) piece->fastOpen();
   putInMaps(toCol, toRow, piece);
   showAt(*getLastMoveToMark(), bottomHand().getBoardPosition(toCol, toRow, height));

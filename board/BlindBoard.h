@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "board/BlindHand.h"
 #include "board/BlindHandDelegate.h"
@@ -28,8 +27,9 @@ class BlindBoard : public LiveBoard<BlindHand> {
   std::string getOpenValues() const { return bottomHand().getOpenValues(); }
   // The local identities read from the board, back rank first and each row from the right.
   std::string getXReflectOpenValues() const;
-  // Layouts from the host, for the opponent's side and for the local one. Each visits its side's
-  // pieces from its back rank, left to right; a layout the pool cannot give changes nothing.
+  // Layouts from the host, for the opponent's side and for the local one, read from the side's
+  // back rank, left to right. Each digit goes to the piece of its start square while that piece
+  // is face down; a layout the pool cannot give changes nothing.
   void updateGreenOpenValues(const std::string& layout, bool);
   void updateMyOpenValues(const std::string& layout, bool);
 
@@ -102,11 +102,15 @@ class BlindBoard : public LiveBoard<BlindHand> {
  private:
   BlindBoard();
 
-  BlindHand::Pieces piecesOf(const BlindHand& hand, const std::vector<int>& rows) const;
+  // The side's face-down pieces at the places of their start squares in a layout; null where the
+  // piece has been opened or taken.
+  static BlindHand::Pieces faceDownByStartSquare(const BlindHand& hand);
   void mirror(int fromCol, int fromRow, int toCol, int toRow, PIECE_TYPE identity,
               bool isOpponents);
   void landMirrored(BlindPiece& piece, int fromCol, int fromRow, int toCol, int toRow,
                     bool isOpponents);
+  // A piece taken by a mirrored move, on a display board.
+  void takeShownPiece(int col, int row);
   // The display board's copy of the opponent's move has landed.
   void onMirroredOpponentLanded();
   void fireMirroredPremoveOnceBothLanded();

@@ -98,7 +98,7 @@ bool BlindHand::applyOpenValues(const std::string& layout, const Pieces& inOrder
   openValues_ = layout;
   const std::size_t count = std::min(inOrder.size(), layout.size());
   for (std::size_t at = 0; at < count; ++at) {
-    inOrder[at]->setOpenedType(static_cast<PIECE_TYPE>(layout[at] - '0'));
+    if (inOrder[at]) inOrder[at]->setOpenedType(static_cast<PIECE_TYPE>(layout[at] - '0'));
   }
   return true;
 }

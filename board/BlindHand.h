@@ -40,7 +40,8 @@ class BlindHand : public BlindPieceDelegate,
   // shuffled by a generator seeded once from the engine's random device, and writes the layout.
   void randomBlindPieceValues();
   // Gives the pieces, in the order given, the identities of a layout from the host or a stored
-  // game. Anything but a layout the pool can give is logged and changes nothing.
+  // game; a null entry's digit goes to no piece. Anything but a layout the pool can give is
+  // logged and changes nothing.
   bool applyOpenValues(const std::string& layout, const Pieces& inOrder);
 
   // From the pieces

@@ -675,9 +675,10 @@ void LiveBoard<Side>::onMoveLanded(Side& hand, PieceT& piece, int fromCol, int f
       decideDraw(isLocal);
     }
     if (delegate_) delegate_->onPlayerMoved(isLocal);
-    if (!isLocal) firePremove(true);
-    clearPremove();
   }
+  // Also after a landing that ended the game: a premove shown elsewhere is dropped there.
+  if (!isLocal) firePremove(true);
+  clearPremove();
   if (isLocal) onLocalMoveLanded();
 }
 

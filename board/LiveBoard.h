@@ -197,7 +197,8 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   // Premoves
   void onSquareTouched(engine::Button& square);
   void markPremoveByPiece(PieceT& piece);
-  // Fires the armed premove when it is still legal; after a landing it is also logged.
+  // Fires the armed premove when it is still legal; after a landing it is also logged. Every
+  // landing of the opponent's calls it, one that ended the game too.
   virtual void firePremove(bool afterLanding);
   void clearPremove();
 

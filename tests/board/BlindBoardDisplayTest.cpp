@@ -10,12 +10,25 @@
 #include "scenes/watch/BlindHistoryWatchScene.h"
 #include "tests/support/BoardTest.h"
 #include "tests/support/StoredGameReplay.h"
+#include "tools/perft/Fen.h"
 #include "tools/perft/PublishedCounts.h"
 
 namespace {
 
 constexpr char kMine[] = "625445201106666";
 constexpr char kTheirs[] = "015445202166666";
+
+// The moves each board sent, as the host would deliver them to the other device.
+std::vector<std::array<int, 4>> sentMoves(RecordingHost& host) {
+  std::vector<std::array<int, 4>> moves;
+  for (const engine::HostCall& call : host.takeCalls()) {
+    if (call.method != "writeNewBlindMove") continue;
+    std::array<int, 4> move{};
+    for (int at = 0; at < 4; ++at) move[at] = std::get<int>(call.arguments[at]);
+    moves.push_back(move);
+  }
+  return moves;
+}
 
 // The board of the player who moves second, on theme 2, whose squares are not mirror-symmetric,
 // and the display board that the scene puts in front of it at the opponent's first move.
@@ -30,8 +43,8 @@ class MirroredDisplay : public BlindBoardTest {
     board_->updateGreenOpenValues(kTheirs, false);
   }
 
-  // As the scene attaches it.
-  void attachDisplay() {
+  // As the scene attaches it; a logic board set up from a FEN needs the mirrored one here.
+  void attachDisplay(const std::string& shownFen = "") {
     auto made = BlindBoard::createWithSkin(board_->getSkin());
     display_ = made.get();
     display_->getSprite()->setAnchor(engine::kCenterAnchor);
@@ -39,6 +52,9 @@ class MirroredDisplay : public BlindBoardTest {
     onStage(display_->getSprite());
     display_->setGameMode(board_->getGameMode());
     display_->addAllPlayerHands();
+    if (!shownFen.empty()) {
+      ASSERT_EQ(setUpFromFen(*display_, shownFen), "");
+    }
     board_->setMBoard(std::move(made));
     display_->setSBoard(board_.get());
     board_->convertPremoveToMirrorBoard();
@@ -161,6 +177,48 @@ TEST_F(MirroredDisplay, PremoveArmedBeforeTheFirstMoveFiresOnceBothBoardsHaveLan
   }
 }
 
+TEST_F(MirroredDisplay, PremoveIsDroppedWhenTheOpponentsLandingEndsTheGame) {
+  // The green chariot on a1 holds the red general's rank 1; the one on i8 mates it from i0, or,
+  // on i7, makes the hundredth quiet ply.
+  const std::string logic = "3k5/8r/9/9/9/9/2P6/9/r8/4K4 w";
+  const std::string shown = "5k3/r8/9/9/9/9/6P2/9/8r/4K4 w";
+  const struct {
+    const char* label;
+    const char* move;
+    int quietPlies;
+    float logicSpeed;
+    const char* result;
+  } cases[] = {{"mate, the display board lands last", "i8i0", 0, 0.5f, "You Lose!"},
+               {"mate, the display board lands first", "i8i0", 0, 2.0f, "You Lose!"},
+               {"hundredth quiet ply", "i8i7", 99, 1.0f, "Draw!"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (display_) board_->getSprite()->detach();
+    setUp(logic);
+    board_->setNoCatch(c.quietPlies);
+    board_->updatePieceMoveBaseSpeed(c.logicSpeed);
+    attachDisplay(shown);
+    tapShown("g3");
+    tapShownSquare("g4");
+    ASSERT_EQ(shownPremove(), "from g3 to g4");
+    host().take();
+    delegate_.take();
+
+    const Target from = square(c.move), to = square(c.move + 2);
+    board_->onOtherMoves(from.col, kBoardRows - 1 - from.row, to.col, kBoardRows - 1 - to.row);
+    // Pieces placed from a FEN rest at the flying z-order, so the landings are told by the maps.
+    const Target shownTo{kBoardColumns - 1 - to.col, to.row};
+    ASSERT_TRUE(runUntil("both landings", [&] {
+      return !board_->getPieceFlying() && display_->getPieceAdGrid(shownTo.col, shownTo.row);
+    }));
+    step(60);
+    EXPECT_THAT(delegate_.take(), Contains(HasSubstr(c.result)));
+    EXPECT_EQ(shownPremove(), "none");
+    EXPECT_THAT(sentMoves(host()), IsEmpty());
+    EXPECT_EQ(pieceOn("c3").getColor(), RED);
+  }
+}
+
 TEST_F(MirroredDisplay, PremoveArmedDuringTheOwnFlightIsDroppedWhenItsCopyLands) {
   attachDisplay();
   board_->onOtherMoves(1, 2, 4, 2);
@@ -172,6 +230,34 @@ TEST_F(MirroredDisplay, PremoveArmedDuringTheOwnFlightIsDroppedWhenItsCopyLands)
   EXPECT_EQ(shownPremove(), "from g3 to g4");
   landBoth();
   EXPECT_EQ(shownPremove(), "none");
+}
+
+TEST_F(MirroredDisplay, PieceCapturedOnTheDisplayLeavesItsSide) {
+  // The opponent's cannon jumps the user's b2 cannon and takes the horse on b0, live or replayed.
+  for (const bool isReplayed : {false, true}) {
+    SCOPED_TRACE(isReplayed ? "replayed" : "live");
+    if (display_) board_->getSprite()->detach();
+    board_ = BlindBoard::createWithSkin(2);
+    board_->addAllPlayerHands();
+    onStage(board_->getSprite());
+    board_->setDelegate(&delegate_);
+    attachDisplay();
+    if (isReplayed) {
+      board_->syncMove(1, 2, 1, 9, false);
+    } else {
+      board_->onOtherMoves(1, 2, 1, 9);
+      landBoth();
+    }
+    ASSERT_NE(shownOn("h0"), nullptr);
+    EXPECT_EQ(shownOn("h0")->getColor(), GREEN);
+    EXPECT_EQ(display_->bottomHand().pieces().size(), 15u);
+    for (const BlindHand* side : {&display_->bottomHand(), &display_->topHand()}) {
+      for (const BlindPiece* piece : side->pieces()) {
+        EXPECT_EQ(display_->getPieceAdGrid(piece->getX(), piece->getY()), piece)
+            << "a listed piece off the display's map on " << piece->getX() << "," << piece->getY();
+      }
+    }
+  }
 }
 
 TEST_F(MirroredDisplay, TouchOnAPieceWithoutALogicCounterpartDoesNothing) {
@@ -208,18 +294,6 @@ TEST_F(MirroredDisplay, EndOfGameRevealShowsTheTrueIdentitiesOnTheDisplayOnly) {
   EXPECT_EQ(shown->getType(), SOLDIER) << "the logic a0, a soldier in hiding";
   EXPECT_EQ(shown->getButton()->opacity(), 165);
   EXPECT_FALSE(pieceOn("a0").getIsOpened());
-}
-
-// The moves each board sent, as the host would deliver them to the other device.
-std::vector<std::array<int, 4>> sentMoves(RecordingHost& host) {
-  std::vector<std::array<int, 4>> moves;
-  for (const engine::HostCall& call : host.takeCalls()) {
-    if (call.method != "writeNewBlindMove") continue;
-    std::array<int, 4> move{};
-    for (int at = 0; at < 4; ++at) move[at] = std::get<int>(call.arguments[at]);
-    moves.push_back(move);
-  }
-  return moves;
 }
 
 TEST_F(MirroredDisplay, WholeGamePlaysOnBothDevicesAndIsStoredWithItsLayouts) {

@@ -370,6 +370,25 @@ TEST_F(BlindTable, TheSecondMoverSeesAndPlaysOnTheMirroredDisplayBoard) {
   }
 }
 
+TEST_F(BlindTable, TheSameLayoutsSentAgainAfterTwoPliesChangeNoIdentity) {
+  openTable();
+  startGame(/*movesFirst=*/true);
+  // Each side steps a back-rank chariot square's piece up one rank, within its own half.
+  tapMove(board(), 0, 0, 0, 1);
+  land();
+  TableEvents::onWriteMoveComplete();
+  BlindTableEvents::onBlindPosReceived(0, 0, 0, 1, 2, false);
+  land();
+  const std::string before = StoredGameReplay::identities(board());
+
+  // A host that delivers the layouts again, as on a rejoin, in both forms.
+  BlindTableEvents::updatePlayerMaps(kTheirs, kMine, 1);
+  EXPECT_EQ(StoredGameReplay::identities(board()), before);
+  BlindTableEvents::updateOpponentValues(kTheirs, 1);
+  EXPECT_EQ(StoredGameReplay::identities(board()), before);
+  EXPECT_EQ(board().topHand().getOpenValues(), kTheirs);
+}
+
 TEST_F(BlindTable, TheFinishedBoardStaysUntilTheNextStartAndTheStoredLayoutIsReapplied) {
   openTable();
   startGame(/*movesFirst=*/true);
