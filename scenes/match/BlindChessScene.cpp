@@ -176,7 +176,7 @@ void BlindChessScene::scaleBoard() {
   own->setScale(boardPicture()->scale().x, boardPicture()->scale().y);
 }
 
-float BlindChessScene::boardCoverHeight() const { return 1.14f * visibleSize_.width; }
+float BlindChessScene::eyeCoverHeight() const { return 1.14f * visibleSize_.width; }
 
 void BlindChessScene::onSmallButtonAdded(engine::Button& button, bool isHome) {
   button.setTag(isHome ? kHomeTag : kPlayAgainTag);
@@ -196,8 +196,9 @@ void BlindChessScene::onMenuOpened(OnlinePopUp& menu) {
   menu.setZOrder(9999);
 }
 
-void BlindChessScene::attachCard(engine::Node& card, const char* name, bool) {
-  attachNamed(&card, name, 9999);
+void BlindChessScene::attachCard(engine::Node& card, const char* name, bool isAutoShow) {
+  // The card that opens by itself sits where the normal table puts it.
+  attachNamed(&card, name, isAutoShow ? 999 : 9999);
   if (auto* own = dynamic_cast<UserProfilePopUp*>(&card)) {
     own->loadBlindGameInfo(myUser_->getWin(), myUser_->getLoose(), myUser_->getElo());
   }

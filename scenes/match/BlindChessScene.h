@@ -98,12 +98,14 @@ class BlindChessScene : public LiveTable<BlindBoard> {
   void beforeOtherMoveApplied(int index) override;
   void lockFinishedBoard() override;
   int popUpZOrder() const override { return 9999; }
-  float boardCoverHeight() const override;
+  float eyeCoverHeight() const override;
+  bool hidesNextTableForRoomNumber() const override { return false; }
   void onSmallButtonAdded(engine::Button& button, bool isHome) override;
   bool clearsPresenceAtStart() const override { return false; }
   void onMenuOpened(OnlinePopUp& menu) override;
   void attachCard(engine::Node& card, const char* name, bool isAutoShow) override;
   void onCardClosed() override;
+  bool raisesOtherStartMark() const override { return false; }
   // The face-down table's next-table button leaves the cards open.
   void closeCardsForNextTable() override {}
   const char* const* rebuildTimerKeys() const override { return kBlindRebuildTimers; }

@@ -165,8 +165,10 @@ void LiveTable<Board>::scaleBoard() {
     }
     roomBar_ = std::move(bar);
     userModel_->setPrivateIdx(0);
-    nextTableButton_->setVisible(false);
-    nextTableButton_->setTouchable(false);
+    if (hidesNextTableForRoomNumber()) {
+      nextTableButton_->setVisible(false);
+      nextTableButton_->setTouchable(false);
+    }
   }
 
   if (!userModel_->getIsTablet()) return;
@@ -199,7 +201,7 @@ void LiveTable<Board>::onEyeBtn() {
   pluginHelper_->logFireBaseEvent("eye_btn");
   if (!childNamed(kFinishPopUp)) return;
   detachAllNamed(kFinishPopUp);
-  addBoardCover();
+  addBoardCover(eyeCoverHeight());
   if (iStarted_) return;
 
   const engine::Point eye = eyeButton_->position();
@@ -374,7 +376,10 @@ void LiveTable<Board>::removeOpponentInfo() {
   otherStartMark_->setOpacity(0);
   otherInfoFrame_->detachAllNamed(kOpponentFlag);
   if (board_ && board_->getMoveMade() <= 0) board_->iPlayRed();
-  if (isOpponentCardAutoShown()) detachAllNamed(kOpponentProfile);
+  if (isOpponentCardAutoShown()) {
+    detachAllNamed(kOpponentProfile);
+    onCardClosed();
+  }
   if (presenceDot_) presenceDot_->clear();
   stopTimer(kPresenceTimer);
 }
@@ -520,6 +525,7 @@ void LiveTable<Board>::startOnlineGame() {
   if (engine::Node* card = childNamed(kOpponentProfile)) {
     if (isOpponentCardAutoShown()) {
       detachAllNamed(kOpponentProfile);
+      onCardClosed();
     } else {
       card->setZOrder(2);
     }
@@ -693,7 +699,7 @@ void LiveTable<Board>::slowConnection(float) {
     picture->attachNamed(label, kConnectionText, 9999);
     labelDotEffect(label, 1, text);
   }
-  addBoardCover();
+  addBoardCover(boardCoverHeight());
 }
 
 template <class Board>
@@ -805,12 +811,11 @@ float LiveTable<Board>::boardCoverHeight() const {
 }
 
 template <class Board>
-void LiveTable<Board>::addBoardCover() {
+void LiveTable<Board>::addBoardCover(float height) {
   engine::Button* cover = engine::Button::create("empty_btn.png");
   engine::Sprite* picture = boardPicture();
   if (!cover || !picture) return;
-  cover->setScale(visibleSize_.width / cover->size().width,
-                  boardCoverHeight() / cover->size().height);
+  cover->setScale(visibleSize_.width / cover->size().width, height / cover->size().height);
   cover->setPosition(visibleCenter(visibleSize_));
   cover->setZoomsWhenPressed(true);
   cover->setSwallowsTouches(true);

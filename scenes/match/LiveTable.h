@@ -158,8 +158,10 @@ class LiveTable : public TableScene {
   virtual void lockFinishedBoard();
   // The local z-order of the questions, messages and the result popup on the table.
   virtual int popUpZOrder() const { return 0; }
-  // The height of the transparent cover over the board.
-  virtual float boardCoverHeight() const;
+  // The height of the transparent cover that onEyeBtn() lays over the final position.
+  virtual float eyeCoverHeight() const { return boardCoverHeight(); }
+  // A private room's number bar hides the next-table button on the normal table.
+  virtual bool hidesNextTableForRoomNumber() const { return true; }
   // The play-again and home buttons of a finished game's final position, once made.
   virtual void onSmallButtonAdded(engine::Button&, bool) {}
   // The normal table wipes the opponent's presence dot when the game starts; the face-down one
@@ -190,8 +192,10 @@ class LiveTable : public TableScene {
   void applyPieceSpeed();
   // The ply with this index was the user's.
   bool isOwnPly(int index) const;
-  // A transparent button over the board that swallows every touch.
-  void addBoardCover();
+  // A transparent button over the board, this high, that swallows every touch.
+  void addBoardCover(float height);
+  // The board picture's height on the screen.
+  float boardCoverHeight() const;
   bool isGameRunning() const { return isGameStarted_ && !isGameFinished_; }
 
   std::unique_ptr<Board> board_;

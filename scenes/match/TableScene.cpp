@@ -557,7 +557,7 @@ void TableScene::addClockLabels() {
   const std::string perMove = TimeControl::ofTable(isPrivate_).perMoveLabel().value_or("1:0");
   const float raise = isLongBoard() ? kLongBoardRaise : 0;
   const auto addClock = [&](engine::Button& avatar, engine::Retained<engine::Label>& label,
-                            engine::Retained<engine::Sprite>& mark) {
+                            engine::Retained<engine::Sprite>& mark, float markRaise) {
     label = engine::Label::create(perMove, kTitleFont, 60);
     label->align(engine::Label::Horizontal::Center);
     label->setTextColor(kClockColor);
@@ -567,13 +567,14 @@ void TableScene::addClockLabels() {
     uiLayer_->attach(label.get());
     mark = engine::Sprite::create("start_fight.png");
     mark->setAnchor({0.5f, 1});
-    mark->setPosition({0.5f * label->size().width, -0.1f * label->size().height + raise});
+    mark->setPosition({0.5f * label->size().width, -0.1f * label->size().height + markRaise});
     mark->setScale(0.5f);
     mark->setOpacity(0);
     label->attach(mark.get());
   };
-  addClock(*myAvatarButton_, myMoveLabel_, myStartMark_);
-  addClock(*otherAvatarButton_, otherMoveLabel_, otherStartMark_);
+  addClock(*myAvatarButton_, myMoveLabel_, myStartMark_, raise);
+  addClock(*otherAvatarButton_, otherMoveLabel_, otherStartMark_,
+           raisesOtherStartMark() ? raise : 0);
   flyS_ = visibleSize_.height -
           (myAvatarButton_->position().y - 0.525f * otherAvatarButton_->size().height -
            myMoveLabel_->size().height);

@@ -291,8 +291,11 @@ class TableScene : public engine::ColorLayer,
   virtual void onMenuOpened(OnlinePopUp&) {}
   // Hangs a profile card on the table; `isAutoShow` is the opponent's card opened on arrival.
   virtual void attachCard(engine::Node& card, const char* name, bool isAutoShow);
-  // A profile card was closed by its avatar button.
+  // A profile card was closed by its avatar button, or the table took away the opponent's card
+  // that opened by itself.
   virtual void onCardClosed() {}
+  // The raise of the tall boards on a tablet lifts the opponent's start mark too.
+  virtual bool raisesOtherStartMark() const { return true; }
   // The next-table button closes the open cards first.
   virtual void closeCardsForNextTable();
   // The keys of the three name rebuild timers.

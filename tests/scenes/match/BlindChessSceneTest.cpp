@@ -542,6 +542,77 @@ TEST_F(BlindTable, TheFloatingButtonsGiveWayToTheMenuAndTheCards) {
   EXPECT_EQ(table_->getEyeButton()->globalZOrder(), 999);
 }
 
+TEST_F(BlindTable, TheCardThatOpensByItselfSitsAtTheNormalTablesPlaceAndGivesTheButtonsBack) {
+  const struct {
+    const char* label;
+    void (*removeCard)();
+  } cases[] = {{"both start",
+                [] {
+                  TableEvents::onUserStart(true, false, true);
+                  TableEvents::onUserStart(false, true, true);
+                }},
+               {"the opponent leaves", [] { TableEvents::onOpponentLeaveRoom(); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    openTable();
+    seatOpponent(/*movesFirst=*/true, /*flag=*/false);
+    const engine::Node* card = table_->childNamed(TableScene::kOpponentProfile);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->zOrder(), 999);
+    EXPECT_EQ(table_->getEyeButton()->globalZOrder(), 0);
+    c.removeCard();
+    step();
+    EXPECT_FALSE(table_->childNamed(TableScene::kOpponentProfile));
+    EXPECT_EQ(table_->getEyeButton()->globalZOrder(), 999);
+    EXPECT_EQ(table_->getNextTableButton()->globalZOrder(), 999);
+  }
+}
+
+TEST_F(BlindTable, OnATallBoardOfATabletOnlyTheOwnStartMarkIsRaised) {
+  UserModel::getInstance()->setIsTablet(true);
+  for (const int theme : {2, 4}) {
+    SCOPED_TRACE(theme);
+    UserModel::getInstance()->setBoardType(theme);
+    openTable();
+    EXPECT_FLOAT_EQ(
+        table_->getMyStartMark()->position().y - table_->getOtherStartMark()->position().y,
+        theme == 4 ? 25 : 0);
+  }
+}
+
+TEST_F(BlindTable, TheSlowConnectionCoverIsAsHighAsTheBoardsPicture) {
+  openTable();
+  startGame(/*movesFirst=*/false);
+  BlindTableEvents::onBlindMoveReceived(304, 1, false);
+  land();
+  TableEvents::onSlowConnection();
+  const engine::Node* cover = table_->childNamed(TableScene::kCoverBoard);
+  ASSERT_TRUE(cover);
+  const engine::Sprite& picture = *board().getSprite();
+  EXPECT_FLOAT_EQ(cover->size().height * cover->scale().y,
+                  picture.size().height * picture.scale().y);
+  EXPECT_TRUE(board().getMBoard()->getSprite()->childNamed(TableScene::kConnectionText));
+}
+
+TEST_F(BlindTable, ThePrivateRoomNumberLeavesTheNextTableButtonAsItWas) {
+  UserModel* model = UserModel::getInstance();
+  model->setIsPrivate(false);
+  const struct {
+    const char* label;
+    engine::Scene* (*createScene)(const std::string&, bool, bool, bool);
+    bool isButtonLeft;
+  } cases[] = {{"normal table", OnlineScene::createScene, false},
+               {"face-down table", BlindChessScene::createScene, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    model->setPrivateIdx(101);
+    auto* table = show<TableScene>(c.createScene("", false, false, false));
+    EXPECT_EQ(model->getPrivateIdx(), 0) << "the number was shown";
+    EXPECT_EQ(table->getNextTableButton()->isVisible(), c.isButtonLeft);
+    EXPECT_EQ(table->getNextTableButton()->isTouchable(), c.isButtonLeft);
+  }
+}
+
 }  // namespace
 
 namespace {
