@@ -134,6 +134,18 @@ TEST_F(FaceDownPlay, ThirtiethCaptureDrawsAndOnlyTheCapturersDeviceReportsIt) {
   }
 }
 
+TEST_F(FaceDownPlay, PremoveIsDroppedWhenTheOpponentsCaptureDrawsTheGame) {
+  board_->setAttackerCount(1);
+  tap(*pieceOn("a3").getButton());
+  tapSquare("a4");
+  host().take();
+  receive("b7b0");
+  EXPECT_THAT(delegate_.take(), Contains("onPlayerWin(Draw!, Draw!, 1)"));
+  EXPECT_THAT(host().take(), Not(Contains(HasSubstr("writeNewBlindMove"))));
+  EXPECT_FALSE(board_->getPremoveFromMark()->isVisible());
+  EXPECT_FALSE(board_->getPremoveToMark()->isVisible());
+}
+
 TEST_F(FaceDownPlay, CapturedGeneralIsReportedAndNotCounted) {
   setUp("3k5/9/9/9/9/9/9/9/9/r3K4 w");
   host().take();
