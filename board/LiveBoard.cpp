@@ -627,7 +627,7 @@ void LiveBoard<Side>::clearPremove() {
 template <class Side>
 bool LiveBoard<Side>::claimResult(const std::string& text) {
   if (isResultGiven_) {
-    engine::log("board", "the game has its result; \"" + text + "\" is neither shown nor reported");
+    engine::log("board", "the game already has its result; the later \"" + text + "\" was ignored");
     return false;
   }
   isResultGiven_ = true;
