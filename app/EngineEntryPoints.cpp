@@ -3,6 +3,7 @@
 
 #include <cxxabi.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/JniTransport.h"
 #include "engine/platform/OfflineRoute.h"
+#include "engine/platform/SeededRandom.h"
 
 namespace {
 
@@ -28,6 +30,26 @@ std::string runningScreenName() {
   return name ? name.get() : "";
 }
 
+// Starts the engine on a screen of the given pixels and launches the application; false when it
+// cannot.
+bool startEngine(JNIEnv* env, jstring assetRoot, jstring writableFolder, jint width, jint height,
+                 jboolean isOnline, std::shared_ptr<engine::RandomDevice> random) {
+  JavaVM* vm = nullptr;
+  if (width <= 0 || height <= 0 || env->GetJavaVM(&vm) != JNI_OK) {
+    engine::log("bridge", "engineStart: no screen or no Java VM; not started");
+    return false;
+  }
+  engine::EngineSetup setup;
+  setup.screenPixels = {static_cast<float>(width), static_cast<float>(height)};
+  setup.assetRoot = jstring2string(env, assetRoot);
+  setup.writableFolder = jstring2string(env, writableFolder);
+  setup.host = std::make_shared<engine::JniTransport>(*vm);
+  if (!isOnline) setup.httpRoute = std::make_shared<engine::OfflineRoute>();
+  if (random) setup.random = std::move(random);
+  engine::start(std::move(setup));
+  return engine::launch(GameApplication::createForProcess());
+}
+
 }  // namespace
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM*, void*) { return JNI_VERSION_1_6; }
@@ -35,22 +57,25 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM*, void*) { return JNI_VERSIO
 HOST_ENTRY_POINT(jboolean, engineStart)
 (JNIEnv* env, jclass, jstring assetRoot, jstring writableFolder, jint width, jint height,
  jboolean isOnline) {
-  const auto start = [&] {
-    JavaVM* vm = nullptr;
-    if (width <= 0 || height <= 0 || env->GetJavaVM(&vm) != JNI_OK) {
-      engine::log("bridge", "engineStart: no screen or no Java VM; not started");
-      return false;
-    }
-    engine::EngineSetup setup;
-    setup.screenPixels = {static_cast<float>(width), static_cast<float>(height)};
-    setup.assetRoot = jstring2string(env, assetRoot);
-    setup.writableFolder = jstring2string(env, writableFolder);
-    setup.host = std::make_shared<engine::JniTransport>(*vm);
-    if (!isOnline) setup.httpRoute = std::make_shared<engine::OfflineRoute>();
-    engine::start(std::move(setup));
-    return engine::launch(GameApplication::createForProcess());
-  };
-  return guardEntryPoint("engineStart", start, /*needsStartedEngine=*/false);
+  return guardEntryPoint(
+      "engineStart",
+      [&] { return startEngine(env, assetRoot, writableFolder, width, height, isOnline, nullptr); },
+      /*needsStartedEngine=*/false);
+}
+
+// The same, with the random device's seeds drawn from the given seed: the same seed gives the
+// same face-down layouts.
+HOST_ENTRY_POINT(jboolean, engineStartSeeded)
+(JNIEnv* env, jclass, jstring assetRoot, jstring writableFolder, jint width, jint height,
+ jboolean isOnline, jint seed) {
+  return guardEntryPoint(
+      "engineStartSeeded",
+      [&] {
+        return startEngine(
+            env, assetRoot, writableFolder, width, height, isOnline,
+            std::make_shared<engine::SeededRandom>(static_cast<std::uint32_t>(seed)));
+      },
+      /*needsStartedEngine=*/false);
 }
 
 // False once the application has ended.

@@ -27,6 +27,7 @@
 #include "engine/widgets/TableView.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/OnlineScene.h"
+#include "scenes/match/TableScene.h"
 #include "scenes/watch/BlindHistoryWatchScene.h"
 #include "scenes/watch/HistoryWatchScene.h"
 #include "scenes/watch/WatchScene.h"
@@ -172,6 +173,17 @@ std::string squareOnTable(int col, int row) {
   return "";
 }
 
+std::string textOf(const engine::Label* label) { return label ? label->text() : "?"; }
+
+// The four clocks as the running table shows them: the user's per-move and total clocks, then
+// the opponent's.
+std::string tableClocks() {
+  const TableScene* table = findMainLayer<TableScene>();
+  if (!table) return "";
+  return textOf(table->getMyMoveLabel()) + " " + textOf(table->getMyTotalLabel()) + " " +
+         textOf(table->getOtherMoveLabel()) + " " + textOf(table->getOtherTotalLabel());
+}
+
 std::string joinedLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
@@ -214,6 +226,11 @@ HOST_ENTRY_POINT(jstring, engineSquarePlace)(JNIEnv* env, jclass, jint col, jint
 HOST_ENTRY_POINT(jstring, engineBoardPlacement)(JNIEnv* env, jclass) {
   return guardEntryPoint("engineBoardPlacement",
                          [&] { return engine::textToJava(env, boardPlacement()); });
+}
+
+HOST_ENTRY_POINT(jstring, engineTableClocks)(JNIEnv* env, jclass) {
+  return guardEntryPoint("engineTableClocks",
+                         [&] { return engine::textToJava(env, tableClocks()); });
 }
 
 // The stored games of the normal (0) or the face-down list (any other), oldest first, a line each.

@@ -92,7 +92,7 @@ public final class DesktopHost {
     try {
       System.load(Path.of(library).toAbsolutePath().toString());
       Files.createDirectories(Path.of(writableFolder));
-      server = new SimulatedServer(Path.of(state));
+      server = new SimulatedServer(Path.of(state), isOnline);
       HostActivity.server = server;
       screenshots =
           screenshotFolder.isEmpty()

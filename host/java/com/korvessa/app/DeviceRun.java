@@ -1,13 +1,18 @@
 package com.korvessa.app;
 
+import java.io.ByteArrayOutputStream;
 import java.io.IOException;
+import java.io.OutputStream;
+import java.io.PrintStream;
 import java.lang.management.ManagementFactory;
 import java.lang.management.MemoryPoolMXBean;
 import java.lang.management.MemoryType;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.function.Consumer;
 
 /**
  * One device against the loopback game server: the app from its launch, played by a scripted
@@ -15,6 +20,9 @@ import java.util.List;
  * event. At the end it prints the stored games of both lists. A soak plays many games in this one
  * process, alternating the variants, drops the connection and sends the app to the background and
  * back every few games, and checks after each game that it was stored.
+ *
+ * <p>A player or spectator runs its frames on the server's clock, and sends the lines of its
+ * transcript to the server, which prints those of all devices in the order of its ticks.
  */
 final class DeviceRun {
   /** A run stops with a failure after this long without its end. */
@@ -23,6 +31,12 @@ final class DeviceRun {
   private static final long STALL_MILLIS = 60_000;
   /** Every this many games of a soak, one reconnection and one background step. */
   private static final int SOAK_STEP_EVERY = 5;
+  /** The lines of the device's output that its transcript shows. */
+  private static final List<String> TRANSCRIPT =
+      List.of("screen: ", "game: ", "result: ", "placement: ", "stored: ", "replayed: ",
+          "refused: ", "screenshot: ", "host: userStart", "host: blindStart", "host: gameFinish",
+          "host: blindGameFinish", "host: writeScore", "server: onRoomReady", "server: onUserWin",
+          "server: onNoMove", "server: onOpponentLeaveRoom");
 
   private final ServerLink link;
   private final ScriptedPlayer player;
@@ -60,6 +74,7 @@ final class DeviceRun {
     boolean isSpectator = false;
     int soak = 0;
     String screenshots = "";
+    Integer seed = null;
     for (int i = 4; i < args.length; i++) {
       boolean hasValue = i + 1 < args.length;
       switch (args[i]) {
@@ -79,6 +94,7 @@ final class DeviceRun {
           for (int game = 0; game < soak; game++) variants.add(game % 2);
         }
         case "--screenshots" -> screenshots = hasValue ? args[++i] : "";
+        case "--seed" -> seed = hasValue ? Integer.parseInt(args[++i]) : null;
         default -> {
           return "usage";
         }
@@ -92,17 +108,28 @@ final class DeviceRun {
       Files.createDirectories(Path.of(folder));
       ServerLink link = new ServerLink(port, account);
       HostActivity.server = link;
+      if (soak == 0) {
+        link.followServerClock();
+        System.setOut(transcriptOut(System.out, link::say));
+      }
       ScreenshotFolder pictures =
           screenshots.isEmpty() ? ScreenshotFolder.none() : ScreenshotFolder.at(Path.of(screenshots));
       DeviceRun run =
           new DeviceRun(link, pictures, ScriptedPlayer.readGames(gamesFile), variants, soak);
-      if (!HostActivity.engineStart(
-          assetRoot, folder, DesktopHost.SCREEN_WIDTH, DesktopHost.SCREEN_HEIGHT, false)) {
+      boolean isLaunched =
+          seed == null
+              ? HostActivity.engineStart(
+                  assetRoot, folder, DesktopHost.SCREEN_WIDTH, DesktopHost.SCREEN_HEIGHT, false)
+              : HostActivity.engineStartSeeded(
+                  assetRoot, folder, DesktopHost.SCREEN_WIDTH, DesktopHost.SCREEN_HEIGHT, false,
+                  seed);
+      if (!isLaunched) {
         return "The app did not launch.";
       }
       try {
-        String failure = run.runFrames();
+        String failure = run.runFrames(soak == 0);
         run.printStoredGames();
+        link.leaveServerClock();
         link.close();
         return failure;
       } finally {
@@ -113,13 +140,49 @@ final class DeviceRun {
     }
   }
 
-  private String runFrames() throws IOException, InterruptedException {
+  /**
+   * Each line printed goes to the device's output, and those of its transcript also to the given
+   * receiver.
+   */
+  private static PrintStream transcriptOut(PrintStream output, Consumer<String> transcript) {
+    OutputStream lines =
+        new OutputStream() {
+          private final ByteArrayOutputStream line = new ByteArrayOutputStream();
+
+          @Override
+          public synchronized void write(int b) {
+            output.write(b);
+            if (b != '\n') {
+              line.write(b);
+              return;
+            }
+            String text = line.toString(StandardCharsets.UTF_8);
+            line.reset();
+            if (TRANSCRIPT.stream().anyMatch(text::startsWith)) transcript.accept(text);
+          }
+
+          @Override
+          public void flush() {
+            output.flush();
+          }
+        };
+    return new PrintStream(lines, true, StandardCharsets.UTF_8);
+  }
+
+  /** On the server's clock a frame waits for its tick; otherwise an idle frame waits a moment. */
+  private String runFrames(boolean isOnServerClock) throws IOException, InterruptedException {
     long start = System.currentTimeMillis();
     long lastActivity = start;
     soakStart = System.nanoTime();
     String screen = "";
     int framesOnScreen = 0;
+    // The launch counts as the first tick's frame.
+    if (isOnServerClock) link.endTick();
     while (System.currentTimeMillis() - start < WALL_LIMIT_MILLIS) {
+      if (isOnServerClock && !link.awaitTick(STALL_MILLIS)) {
+        return "The server's clock has not ticked for " + STALL_MILLIS / 1000 + " s on " + screen
+            + ".";
+      }
       link.deliverAnswers();
       if (!HostActivity.engineRunFrame(DesktopHost.FRAME_SECONDS)) {
         return "The app ended on " + screen + ".";
@@ -137,10 +200,13 @@ final class DeviceRun {
       }
       String step = player.step(screen, framesOnScreen);
       if (!failures.isEmpty()) return String.join("; ", failures);
-      if (step.equals("done")) return "";
+      // The last screen as it ends: the watched game's last board, the replay's last move.
+      if (step.equals("done")) return pictures.save(screen + "-End");
       if (!step.isEmpty()) return step;
       if (soakGames > 0) soakSteps();
-      if (link.hasWaitingEvents() || !player.isWaiting()) {
+      if (isOnServerClock) {
+        link.endTick();
+      } else if (link.hasWaitingEvents() || !player.isWaiting()) {
         lastActivity = System.currentTimeMillis();
       } else if (System.currentTimeMillis() - lastActivity > STALL_MILLIS) {
         return "Nothing has come from the server for " + STALL_MILLIS / 1000 + " s on " + screen

@@ -10,9 +10,13 @@ import java.net.ServerSocket;
 import java.net.Socket;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
+import java.util.Comparator;
 import java.util.HashMap;
+import java.util.HashSet;
 import java.util.List;
 import java.util.Map;
+import java.util.Random;
+import java.util.Set;
 
 /**
  * A small game server on the loopback address: it signs devices in, seats two players of a variant
@@ -22,7 +26,13 @@ import java.util.Map;
  *
  * <p>Which master game each table plays comes from its schedule; the server tells both players at
  * the seating, so that each plays its side of it. With a robot, every table's second seat is the
- * server's own player, who plays its side of the game's first plies and then resigns.
+ * server's own player, who plays its side of the game's first plies and then resigns. The colours
+ * of each table come from the seed.
+ *
+ * <p>The devices of a run may follow the server's clock: each frame of theirs is a tick of it, and
+ * the next tick starts only once every device has ended its frame. So the clocks of two tables
+ * count alike, and the server checks that they agree after every ten plies and at each result. It
+ * prints the devices' transcripts and its own lines as one stream, in the order of the ticks.
  */
 final class GameServer implements AutoCloseable {
   /** One table of the schedule: the variant, the master game (from 1) and the move mode. */
@@ -39,6 +49,12 @@ final class GameServer implements AutoCloseable {
   private static final String ROBOT_ID = "server-robot";
   /** The robot's face-down layout: the identities it sends for its hidden pieces. */
   private static final String ROBOT_LAYOUT = "401046566261562";
+  /** The server's clock ticks as often as the devices run frames. */
+  private static final int TICKS_PER_SECOND = 60;
+  /** Every this many plies, and at each result, the tables' clocks are compared. */
+  static final int PLIES_BETWEEN_CLOCK_CHECKS = 10;
+  /** Two devices' clocks agree when they differ by no more than this, in seconds. */
+  private static final int CLOCK_TOLERANCE = 1;
 
   private final ServerSocket listener;
   private final List<Plan> schedule;
@@ -52,6 +68,16 @@ final class GameServer implements AutoCloseable {
   private final List<Table> tables = new ArrayList<>();
   private final List<Player> waitingWatchers = new ArrayList<>();
   private final List<String> log = new ArrayList<>();
+  private final Random colours;
+  /** The devices on the server's clock, by user id: the names their transcripts show, in order. */
+  private final Map<String, String> clockDevices;
+  private final List<Player> onClock = new ArrayList<>();
+  /** The devices on the clock whose frame of this tick has not ended yet. */
+  private final Set<Player> ticking = new HashSet<>();
+  private int tick;
+  /** This tick's lines of the transcript, each with the device it belongs to. */
+  private final List<String> heard = new ArrayList<>();
+  private final List<String> failures = new ArrayList<>();
 
   private final class Player {
     final String uid;
@@ -60,6 +86,14 @@ final class GameServer implements AutoCloseable {
     int losses;
     int elo = 1500;
     Connection link;
+    /** The table's clocks as this device showed them when asked last. */
+    String clocks = "";
+    /**
+     * On the clock, what the device sent during this tick: it is handled when the tick ends, in
+     * the order of the devices, so that devices whose lines come in the same tick are answered
+     * alike in every run.
+     */
+    final List<String[]> inbox = new ArrayList<>();
     /** What was sent while the player was away, delivered when it is back. */
     final List<String> outbox = new ArrayList<>();
     Table table;
@@ -90,6 +124,17 @@ final class GameServer implements AutoCloseable {
     final List<Player> watchers = new ArrayList<>();
     boolean isFinished;
     int firstMoverResult;
+    /** Whether the player of the smaller user id plays red. */
+    boolean isLowerUidRed;
+    int redSeat;
+    /** The result as the first report gave it: the reporting seat and its result. */
+    int reportingSeat = -1;
+    int reportedResult;
+    Player leaver;
+    /** Why the next clock check is due, and why the one whose question is out; "" for none. */
+    String clockCheck = "";
+    String askedCheck = "";
+    Player resigner;
 
     Table(String id, Plan plan) {
       this.id = id;
@@ -113,6 +158,7 @@ final class GameServer implements AutoCloseable {
 
     Connection(Socket socket) throws IOException {
       this.socket = socket;
+      socket.setTcpNoDelay(true);
       out =
           new BufferedWriter(
               new OutputStreamWriter(socket.getOutputStream(), StandardCharsets.UTF_8));
@@ -136,19 +182,17 @@ final class GameServer implements AutoCloseable {
               new InputStreamReader(socket.getInputStream(), StandardCharsets.UTF_8))) {
         for (String line = in.readLine(); line != null; line = in.readLine()) {
           synchronized (GameServer.this) {
-            try {
-              receive(this, Wire.fields(line));
-            } catch (ArrayIndexOutOfBoundsException error) {
-              // A line short of its message's arguments is a fault of its sender, not of the table.
-              System.out.println("server: " + line.split("\t", 2)[0] + " too short; dropped");
-            }
+            receive(this, Wire.fields(line));
           }
         }
       } catch (IOException error) {
         // The device went away; it may come back under the same user id.
       }
       synchronized (GameServer.this) {
-        if (player != null && player.link == this) player.link = null;
+        if (player != null && player.link == this) {
+          player.link = null;
+          if (onClock.contains(player)) endFrame(player, new String[] {"bye"});
+        }
       }
     }
   }
@@ -158,20 +202,24 @@ final class GameServer implements AutoCloseable {
    * the given number of plies of each table before it resigns, none without one.
    */
   GameServer(List<Plan> schedule, List<List<String>> games, int robotPlies) throws IOException {
-    this(schedule, games, robotPlies, false);
+    this(schedule, games, robotPlies, Map.of(), 1);
   }
 
   /**
-   * With a spectator expected, the first normal table starts its game only once the spectator has
-   * asked for the live rooms, so that it finds the game running.
+   * With devices on the clock, user id to name in the transcript's order, the clock starts once
+   * they have all signed in. A spectator is expected then: the first normal table starts its game
+   * only once the spectator has asked for the live rooms, so that it finds the game running.
    */
   GameServer(
-      List<Plan> schedule, List<List<String>> games, int robotPlies, boolean isWatcherExpected)
+      List<Plan> schedule, List<List<String>> games, int robotPlies,
+      Map<String, String> clockDevices, int seed)
       throws IOException {
     this.schedule = schedule;
     this.games = games;
     this.robotPlies = robotPlies;
-    this.isWatcherExpected = isWatcherExpected;
+    this.clockDevices = clockDevices;
+    this.isWatcherExpected = !clockDevices.isEmpty();
+    this.colours = new Random(seed);
     listener = new ServerSocket(0, 50, InetAddress.getLoopbackAddress());
     Thread acceptor = new Thread(this::accept, "game-server");
     acceptor.setDaemon(true);
@@ -190,6 +238,98 @@ final class GameServer implements AutoCloseable {
   /** What the server did, a line each: seatings, results and scores. */
   synchronized List<String> log() {
     return new ArrayList<>(log);
+  }
+
+  /** The clocks of a table that two devices showed differently. */
+  synchronized List<String> failures() {
+    return new ArrayList<>(failures);
+  }
+
+  /** A line of the server's own; on the clock it goes into the transcript with this tick. */
+  private void note(String line) {
+    log.add(line);
+    if (!clockDevices.isEmpty()) heard.add("server: " + line);
+  }
+
+  /** The clocks as a device showed them, in seconds: its player's move and total, then the other's. */
+  private static int[] secondsOf(Player player) {
+    if (player == null || player.clocks.isEmpty()) return null;
+    String[] shown = player.clocks.split(" ");
+    int[] seconds = new int[4];
+    for (int i = 0; i < 4; i++) {
+      String[] parts = i < shown.length ? shown[i].split(":") : new String[0];
+      seconds[i] = parts.length == 2 ? number(parts[0]) * 60 + number(parts[1]) : Integer.MIN_VALUE / 2;
+    }
+    player.clocks = "";
+    return seconds;
+  }
+
+  private static String clocksText(String name, int total, int move) {
+    return String.format("%s %d:%02d + %d:%02d", name, total / 60, total % 60, move / 60, move % 60);
+  }
+
+  /** Both players' clocks as the device of the seat shows them, red's first. */
+  private static String shownBy(Table table, int seat, int[] seconds) {
+    String mine = clocksText(table.seats[seat].name, seconds[1], seconds[0]);
+    String other = clocksText(nameOf(table, 1 - seat), seconds[3], seconds[2]);
+    return table.redSeat == seat ? mine + ", " + other : other + ", " + mine;
+  }
+
+  private static String nameOf(Table table, int seat) {
+    return table.seats[seat] == null ? "the player who left" : table.seats[seat].name;
+  }
+
+  /** Compares the clocks that both players' devices showed at this tick, and tells the end. */
+  private void compareClocks(Table table) {
+    String check = table.askedCheck;
+    table.askedCheck = "";
+    int[][] shown = {secondsOf(table.seats[0]), secondsOf(table.seats[1])};
+    String clocks = "";
+    for (int seat : new int[] {table.redSeat, 1 - table.redSeat}) {
+      if (shown[seat] != null && clocks.isEmpty()) clocks = shownBy(table, seat, shown[seat]);
+    }
+    if (shown[0] != null && shown[1] != null) {
+      boolean isSame = true;
+      for (int i = 0; i < 4; i++) {
+        isSame &= Math.abs(shown[0][i] - shown[1][(i + 2) % 4]) <= CLOCK_TOLERANCE;
+      }
+      if (!isSame) {
+        String failure = table.id + " " + check + ": the devices show different clocks: "
+            + shownBy(table, 0, shown[0]) + " on " + table.seats[0].name + "'s, "
+            + shownBy(table, 1, shown[1]) + " on " + table.seats[1].name + "'s";
+        failures.add(failure);
+        note(failure);
+        return;
+      }
+      clocks = "both devices show " + clocks;
+    }
+    if (!check.equals("at the end")) {
+      note(table.id + " " + check + ": " + clocks);
+      return;
+    }
+    note(table.id + " ends after " + table.plies.size() + " plies: " + endReason(table, shown)
+        + "; " + clocks);
+  }
+
+  /** Who won and why: mate, time, resignation, or the opponent left; or a draw. */
+  private static String endReason(Table table, int[][] shown) {
+    if (table.leaver != null) {
+      int stays = table.seats[0] == null ? 1 : 0;
+      return nameOf(table, stays) + " wins: " + table.leaver.name + " left the table";
+    }
+    if (table.resigner != null) {
+      Player winner = table.seats[0] == table.resigner ? table.seats[1] : table.seats[0];
+      return winner.name + " wins: " + table.resigner.name + " resigned";
+    }
+    if (table.reportedResult == 0) return "a draw";
+    int winner = table.reportedResult > 0 ? table.reportingSeat : 1 - table.reportingSeat;
+    int loser = 1 - winner;
+    // The loser's clock ran out when either device shows it at zero.
+    boolean isOnTime =
+        (shown[loser] != null && Math.min(shown[loser][0], shown[loser][1]) <= 0)
+            || (shown[winner] != null && Math.min(shown[winner][2], shown[winner][3]) <= 0);
+    return nameOf(table, winner) + " wins " + (isOnTime ? "on time: " + nameOf(table, loser)
+        + "'s clock ran out" : "by mate: " + nameOf(table, loser) + " has no move");
   }
 
   private void accept() {
@@ -214,11 +354,86 @@ final class GameServer implements AutoCloseable {
       link.player = player;
       player.link = link;
       while (!player.outbox.isEmpty() && link.send(player.outbox.get(0))) player.outbox.remove(0);
+      joinClock(player);
       return;
     }
     Player player = link.player;
     if (player == null) return;
-    hostCall(player, message[0], message);
+    if (!onClock.contains(player)) {
+      handle(player, message);
+    } else if (message[0].equals("ticked") || message[0].equals("bye")) {
+      endFrame(player, message);
+    } else {
+      player.inbox.add(message);
+    }
+  }
+
+  private void handle(Player player, String[] message) {
+    try {
+      switch (message[0]) {
+        case "say" -> heard.add(clockDevices.get(player.uid) + ": " + message[1]);
+        case "clocks" -> player.clocks = message[1];
+        case "bye" -> onClock.remove(player);
+        default -> hostCall(player, message[0], message);
+      }
+    } catch (ArrayIndexOutOfBoundsException error) {
+      // A line short of its message's arguments is a fault of its sender, not of the table.
+      System.out.println("server: " + message[0] + " too short; dropped");
+    }
+  }
+
+  /**
+   * A device joins the clock when it signs in; the clock starts once every device has, and each
+   * has ended its launch, which counts as the frame of tick 0.
+   */
+  private void joinClock(Player player) {
+    if (!clockDevices.containsKey(player.uid) || onClock.contains(player) || tick > 0) return;
+    onClock.add(player);
+    ticking.add(player);
+    List<String> order = new ArrayList<>(clockDevices.keySet());
+    onClock.sort(Comparator.comparingInt(joined -> order.indexOf(joined.uid)));
+  }
+
+  /** The device has ended its frame of this tick, "ticked", or leaves the clock, "bye". */
+  private void endFrame(Player player, String[] message) {
+    if (message[0].equals("bye")) player.inbox.add(message);
+    ticking.remove(player);
+    if (ticking.isEmpty() && (tick > 0 || onClock.size() == clockDevices.size())) endTick();
+  }
+
+  /**
+   * Every device has ended its frame of this tick: the tick's lines are printed, the clocks asked
+   * for at this tick compared, and the next tick given to each device, with the question for the
+   * clocks to the players of a table whose check is due.
+   */
+  private void endTick() {
+    for (Player player : List.copyOf(onClock)) {
+      for (String[] message : player.inbox) handle(player, message);
+      player.inbox.clear();
+    }
+    for (Table table : tables) {
+      if (!table.askedCheck.isEmpty()) compareClocks(table);
+    }
+    String time = String.format("%d:%05.2f", tick / TICKS_PER_SECOND / 60,
+        tick % (60 * TICKS_PER_SECOND) / (float) TICKS_PER_SECOND);
+    for (String line : heard) System.out.println(time + " " + line);
+    System.out.flush();
+    heard.clear();
+    if (onClock.isEmpty()) return;
+    tick++;
+    Set<Player> asked = new HashSet<>();
+    for (Table table : tables) {
+      if (table.clockCheck.isEmpty()) continue;
+      table.askedCheck = table.clockCheck;
+      table.clockCheck = "";
+      for (Player seated : table.seats) {
+        if (seated != null) asked.add(seated);
+      }
+    }
+    for (Player player : onClock) {
+      ticking.add(player);
+      player.send("tick", tick, asked.contains(player) ? "clocks" : "");
+    }
   }
 
   private static int number(String text) {
@@ -267,7 +482,10 @@ final class GameServer implements AutoCloseable {
         }
       }
       case "gameFinish", "blindGameFinish" -> finish(player, number(m[1]));
-      case "writeScore" -> log.add(player.name + " score " + m[1] + " " + m[2]);
+      case "onSurrender", "blindSurrender" -> {
+        if (table != null && !table.isFinished) table.resigner = player;
+      }
+      case "writeScore" -> note(player.name + " score " + m[1] + " " + m[2]);
       // A table in the background keeps its game: the room only stops counting as played in.
       case "leaveRoom", "blindLeaveRoom", "checkInterstitialAndLeaveRoom" -> leave(player);
       case "scanAuditRooms" -> {
@@ -290,12 +508,14 @@ final class GameServer implements AutoCloseable {
   }
 
   /**
-   * Whether the seat moves first: the first seat at tables 1 and 2, the second at tables 3 and 4,
-   * and so on, so that the colours change from each game of a variant to its next.
+   * Whether the seat moves first. The colours go by the players' user ids rather than by who sat
+   * down first, so that two devices that come in the same tick get the same colours in every run.
    */
   private static boolean movesFirst(Table table, int seat) {
-    boolean isFirstSeatRed = (Integer.parseInt(table.id.substring(5)) - 1) / 2 % 2 == 0;
-    return (seat == 0) == isFirstSeatRed;
+    Player other = table.seats[1 - seat];
+    // A player alone at its table counts as the lower id.
+    boolean isLower = other == null || table.seats[seat].uid.compareTo(other.uid) < 0;
+    return isLower == table.isLowerUidRed;
   }
 
   private void seat(Player player, int variant) {
@@ -310,6 +530,7 @@ final class GameServer implements AutoCloseable {
               ? new Plan(variant, 1, 0)
               : schedule.get(tables.size() % schedule.size());
       table = new Table("room-" + (tables.size() + 1), new Plan(variant, plan.game(), plan.moveMode()));
+      table.isLowerUidRed = colours.nextBoolean();
       tables.add(table);
       table.seats[0] = player;
       player.table = table;
@@ -319,9 +540,11 @@ final class GameServer implements AutoCloseable {
     }
     table.seats[1] = player;
     player.table = table;
-    log.add(table.id + " " + (variant == 0 ? "normal" : "face-down") + " game " + table.plan.game()
-        + " move mode " + table.plan.moveMode() + ": " + table.seats[0].name + " and "
-        + table.seats[1].name);
+    table.redSeat = movesFirst(table, 0) ? 0 : 1;
+    Player red = table.seats[table.redSeat];
+    note(table.id + " " + (variant == 0 ? "normal" : "face-down") + " game " + table.plan.game()
+        + " move mode " + table.plan.moveMode() + ": " + red.name + " (red, moves first) and "
+        + opponent(table, red).name);
     for (int seat = 0; seat < 2; seat++) {
       Player me = table.seats[seat];
       Player other = table.seats[1 - seat];
@@ -374,6 +597,9 @@ final class GameServer implements AutoCloseable {
       watcher.send("onAuditMoveReceived", ply.fromCol(), ply.fromRow(), ply.toCol(), ply.toRow(),
           ply.index(), false);
     }
+    if (table.plies.size() % PLIES_BETWEEN_CLOCK_CHECKS == 0) {
+      table.clockCheck = "after ply " + table.plies.size();
+    }
     if (other.isRobot()) robotMove(table);
   }
 
@@ -398,7 +624,7 @@ final class GameServer implements AutoCloseable {
     if (table.isFinished) return;
     if (index > robotPlies || index > script.size()) {
       table.isFinished = true;
-      log.add(table.id + " " + robot.name + " resigns after " + table.plies.size() + " plies");
+      note(table.id + " " + robot.name + " resigns after " + table.plies.size() + " plies");
       player.send("onUserWin", 1);
       return;
     }
@@ -445,10 +671,13 @@ final class GameServer implements AutoCloseable {
     int seat = table.seatOf(player);
     if (table.reported[seat]) return;
     table.reported[seat] = true;
-    log.add(table.id + " " + player.name + " reports " + result + " after " + table.plies.size()
-        + " plies");
+    note(table.id + " " + player.name + " reports " + ScriptedPlayer.resultWord(result) + " after "
+        + table.plies.size() + " plies");
     if (table.isFinished) return;
     table.isFinished = true;
+    table.reportingSeat = seat;
+    table.reportedResult = result;
+    table.clockCheck = "at the end";
     // A player alone at its table has no opponent to tell.
     Player other = opponent(table, player);
     if (other != null) other.send("onUserWin", -result);
@@ -463,6 +692,10 @@ final class GameServer implements AutoCloseable {
     Table table = player.table;
     if (table == null) return;
     player.table = null;
+    if (!table.isFinished && table.isFull()) {
+      table.leaver = player;
+      table.clockCheck = "at the end";
+    }
     table.isFinished = true;
     player.send("onLeaveRoomComplete");
     Player other = opponent(table, player);
@@ -507,7 +740,7 @@ final class GameServer implements AutoCloseable {
             ply.toRow(), ply.index(), true);
       }
       if (table.isFinished) watcher.send("onAuditGameFinish", table.firstMoverResult);
-      log.add("a spectator watches " + table.id + " from ply " + (table.plies.size() + 1));
+      note("a spectator watches " + table.id + " from ply " + (table.plies.size() + 1));
     }
   }
 }

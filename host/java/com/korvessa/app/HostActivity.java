@@ -20,6 +20,10 @@ public final class HostActivity {
   static native boolean engineStart(
       String assetRoot, String writableFolder, int width, int height, boolean isOnline);
 
+  /** The same, with the seeds of the library's random device drawn from the given one. */
+  static native boolean engineStartSeeded(
+      String assetRoot, String writableFolder, int width, int height, boolean isOnline, int seed);
+
   /** False once the app has ended. */
   static native boolean engineRunFrame(float seconds);
 
@@ -269,6 +273,12 @@ public final class HostActivity {
 
   /** The board of the running table, spectator or replay screen as FEN placement, red below. */
   static native String engineBoardPlacement();
+
+  /**
+   * The running table's clocks as it shows them, "m:ss" each: the user's per-move and total clock,
+   * then the opponent's, parted by spaces; "" when no table runs.
+   */
+  static native String engineTableClocks();
 
   /** True while a piece of the running table's board slides. */
   static native boolean engineBoardBusy();

@@ -19,6 +19,10 @@ import java.util.concurrent.TimeUnit;
  * go out as they are made; the server's events wait in order until the frame loop delivers them.
  * An opponent's move waits while a piece still slides on the board, as a phone's host holds it
  * until the board can take it.
+ *
+ * <p>On the server's clock the device runs a frame only when the server gives it the tick, and
+ * tells it when the frame has ended; each frame delivers what came before its tick, so that every
+ * device of the run sees each event at the same frame, whatever the speed of its process.
  */
 final class ServerLink implements GameService {
   /** What the scripted player learns from the traffic. */
@@ -43,6 +47,8 @@ final class ServerLink implements GameService {
   private static final int FRAMES_OF_A_STILL_BOARD = 120;
 
   private Observer observer;
+  private boolean isOnServerClock;
+  private boolean areClocksAsked;
   private String shownPlacement = "";
   private int framesOfThisPlacement;
   private Socket socket;
@@ -61,6 +67,8 @@ final class ServerLink implements GameService {
 
   private void connect() throws IOException {
     socket = new Socket(InetAddress.getLoopbackAddress(), port);
+    // A tick's short lines go out at once: the server's clock waits for them.
+    socket.setTcpNoDelay(true);
     out =
         new BufferedWriter(new OutputStreamWriter(socket.getOutputStream(), StandardCharsets.UTF_8));
     Socket current = socket;
@@ -99,7 +107,47 @@ final class ServerLink implements GameService {
     socket.close();
   }
 
-  private void send(String line) {
+  /** From now on, frames run on the server's ticks. */
+  void followServerClock() {
+    isOnServerClock = true;
+  }
+
+  /**
+   * Waits at most this long for the server's next tick, and keeps what came before it for the
+   * frame; false when none came.
+   */
+  boolean awaitTick(long millis) throws InterruptedException {
+    long deadline = System.nanoTime() + TimeUnit.MILLISECONDS.toNanos(millis);
+    while (true) {
+      String[] event = arrived.poll(deadline - System.nanoTime(), TimeUnit.NANOSECONDS);
+      if (event == null) return false;
+      if (!event[0].equals("tick")) {
+        waiting.add(event);
+        continue;
+      }
+      areClocksAsked = event.length > 2 && event[2].equals("clocks");
+      return true;
+    }
+  }
+
+  /** The frame of the tick has ended; the server asked for the table's clocks with some ticks. */
+  void endTick() {
+    if (areClocksAsked) send(Wire.line("clocks", HostActivity.engineTableClocks()));
+    send("ticked");
+  }
+
+  /** A line of the device's transcript, which the server prints in the order of the ticks. */
+  void say(String line) {
+    if (isOnServerClock) send(Wire.line("say", line));
+  }
+
+  /** The device runs no more frames: the server's clock no longer waits for it. */
+  void leaveServerClock() {
+    if (isOnServerClock) send("bye");
+    isOnServerClock = false;
+  }
+
+  private synchronized void send(String line) {
     try {
       out.write(line);
       out.write('\n');
@@ -128,7 +176,7 @@ final class ServerLink implements GameService {
 
   @Override
   public void deliverAnswers() {
-    arrived.drainTo(waiting);
+    if (!isOnServerClock) arrived.drainTo(waiting);
     while (!waiting.isEmpty()) {
       String[] event = waiting.peek();
       if (MOVES.contains(event[0]) && HostActivity.engineBoardBusy()) return;

@@ -20,10 +20,13 @@ final class SimulatedServer implements GameService {
 
   private final Account account;
   private final Account opponent;
+  private final boolean isOnline;
   private boolean isOpponentSeated;
   private final Queue<Runnable> answers = new ArrayDeque<>();
 
-  SimulatedServer(Path stateFile) throws IOException {
+  /** Off the network, the app's country lookup fails, and the server says why. */
+  SimulatedServer(Path stateFile, boolean isOnline) throws IOException {
+    this.isOnline = isOnline;
     Properties state = new Properties();
     try (Reader reader = Files.newBufferedReader(stateFile)) {
       state.load(reader);
@@ -56,6 +59,12 @@ final class SimulatedServer implements GameService {
       case "scanAllRooms", "scanTimeRooms" -> seatOpponent();
       case "checkLastGame" -> {
         if (arguments[0].equals(0)) seatOpponent();
+      }
+      case "logEventWithFirebase" -> {
+        if (!isOnline && arguments[0].equals("country_geo_all_sources_failed")) {
+          System.out.println("country: no country found, as expected: the run is kept off the"
+              + " network, so every lookup of the device's country fails (--online asks them)");
+        }
       }
       default -> {}
     }

@@ -8,17 +8,21 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Comparator;
+import java.util.LinkedHashMap;
 import java.util.List;
+import java.util.Map;
 import java.util.concurrent.TimeUnit;
 import java.util.stream.Stream;
 
 /**
  * Two devices play each other through the loopback game server, each a JVM of its own with the
  * library loaded: whole normal games in each move mode, then a face-down game; a third device
- * watches the first normal game. The server runs in this process for the length of the run. It
- * prints a short transcript of what each device showed and sent, and checks that both devices
- * agree on each result, series score and stored game, that the stored normal games replay to
- * where the boards ended, and that the spectator ended there too.
+ * watches the first normal game. The server runs in this process for the length of the run, and
+ * the devices run their frames on its clock. It prints one transcript of what each device showed
+ * and sent and what the server did, in the order of the game time, and checks that both devices
+ * agree on each result, series score, stored game and the clocks, that the stored normal games
+ * replay to where the boards ended, and that the spectator ended there too. The colours and the
+ * face-down layouts come from the seed, so that the same seed plays the same games.
  *
  * <p>With --soak it instead runs one device through that many short games against the server's
  * robot and prints its memory and time.
@@ -26,7 +30,7 @@ import java.util.stream.Stream;
 public final class TwoDevices {
   private static final String USAGE =
       "usage: TwoDevices <library> <asset root> <devices folder> <master games> <xq-replay>"
-          + " [--short] [--soak <games>] [--screenshots <folder>]";
+          + " [--short] [--soak <games>] [--screenshots <folder>] [--seed <number>]";
   /** The normal games: master games that end in mate, one for each move mode in this order. */
   private static final int[] NORMAL_GAMES = {83, 30, 297};
 
@@ -34,21 +38,23 @@ public final class TwoDevices {
   private static final int ROBOT_PLIES = 8;
   private static final long DEVICE_MINUTES = 30;
   private static final long REPLAY_MINUTES = 1;
+  private static final int DEFAULT_SEED = 1;
 
   private TwoDevices() {}
-
-  private record Device(String name, Process process, Path log) {}
 
   public static void main(String[] args) throws Exception {
     if (args.length < 5) fail(USAGE);
     boolean isShort = false;
     int soak = 0;
     String screenshots = "";
+    int seed = DEFAULT_SEED;
     for (int i = 5; i < args.length; i++) {
+      boolean hasValue = i + 1 < args.length;
       switch (args[i]) {
         case "--short" -> isShort = true;
-        case "--soak" -> soak = i + 1 < args.length ? Integer.parseInt(args[++i]) : 0;
-        case "--screenshots" -> screenshots = i + 1 < args.length ? args[++i] : "";
+        case "--soak" -> soak = hasValue ? number(args[++i]) : 0;
+        case "--screenshots" -> screenshots = hasValue ? args[++i] : "";
+        case "--seed" -> seed = hasValue ? number(args[++i]) : 0;
         default -> fail(USAGE);
       }
     }
@@ -57,14 +63,24 @@ public final class TwoDevices {
     List<List<String>> games = ScriptedPlayer.readGames(Path.of(args[3]));
     List<String> failures =
         soak > 0
-            ? soak(args, folder, games, soak, screenshots)
-            : play(args, folder, games, isShort, screenshots);
+            ? soak(args, folder, games, soak, screenshots, seed)
+            : play(args, folder, games, isShort, screenshots, seed);
     if (!failures.isEmpty()) fail(String.join("\n", failures));
     System.out.println(soak > 0 ? "The soak passed." : "Both devices agree on every game.");
   }
 
+  private static int number(String text) {
+    try {
+      return Integer.parseInt(text);
+    } catch (NumberFormatException error) {
+      fail(USAGE);
+      return 0;
+    }
+  }
+
   private static List<String> play(
-      String[] args, Path folder, List<List<String>> games, boolean isShort, String screenshots)
+      String[] args, Path folder, List<List<String>> games, boolean isShort, String screenshots,
+      int seed)
       throws Exception {
     List<GameServer.Plan> schedule = new ArrayList<>();
     List<String> variants = new ArrayList<>();
@@ -75,27 +91,51 @@ public final class TwoDevices {
     schedule.add(new GameServer.Plan(1, FACE_DOWN_GAME, 2));
     variants.add("blind");
     List<String> failures = new ArrayList<>();
-    try (GameServer server = new GameServer(schedule, games, 0, true)) {
+    Map<String, String> clockDevices = new LinkedHashMap<>();
+    clockDevices.put("dev-first", "first");
+    clockDevices.put("dev-second", "second");
+    clockDevices.put("dev-spectator", "spectator");
+    System.out.println(introduction(isShort, seed));
+    try (GameServer server = new GameServer(schedule, games, 0, clockDevices, seed)) {
       System.out.println("server: listening on 127.0.0.1:" + server.port());
       String play = String.join(",", variants);
-      List<Device> devices =
+      List<DeviceWatch.Device> devices =
           List.of(
               start(args, folder, "first", server.port(), "dev-first,Ann,12,7,1530", screenshots,
-                  "--play", play),
+                  seed, "--play", play),
               start(args, folder, "second", server.port(), "dev-second,Bảo,9,11,1480",
-                  screenshots, "--play", play),
+                  screenshots, seed, "--play", play),
               start(args, folder, "spectator", server.port(), "dev-spectator,Chi,0,0,1500",
-                  screenshots, "--watch"));
-      for (Device device : devices) failures.addAll(finish(device, true));
-      for (String line : server.log()) System.out.println("server: " + line);
+                  screenshots, seed, "--watch"));
+      failures.addAll(DeviceWatch.awaitAll(devices, TimeUnit.MINUTES.toMillis(DEVICE_MINUTES)));
+      failures.addAll(server.failures());
       if (!failures.isEmpty()) return failures;
       failures.addAll(compare(devices, variants, args[4], folder));
     }
     return failures;
   }
 
+  /** The transcript's first paragraph: what the run will do. */
+  private static String introduction(boolean isShort, int seed) {
+    String normal =
+        isShort
+            ? "one normal game"
+            : NORMAL_GAMES.length + " normal games, one in each move mode,";
+    return "Two devices, first (Ann) and second (Bảo), each a Java VM with the library, sign in to"
+        + " the game server\nhere and play " + normal + " and then a face-down game, each player"
+        + " tapping its side's moves\nof a master game. The normal games end in mate; in the"
+        + " face-down game the player to move\nlets its clock run out once the master game's"
+        + " moves no longer fit. A third device, the\nspectator (Chi), watches the first game."
+        + " At the end each player replays its face-down game.\nThe devices run their frames on"
+        + " the server's clock; every line shows the game time and\nits device, and the server"
+        + " compares both players' clocks every " + GameServer.PLIES_BETWEEN_CLOCK_CHECKS
+        + " plies and at each result.\nColours"
+        + " and face-down layouts come from seed " + seed + " (--seed N for others).\n";
+  }
+
   private static List<String> soak(
-      String[] args, Path folder, List<List<String>> games, int soak, String screenshots)
+      String[] args, Path folder, List<List<String>> games, int soak, String screenshots,
+      int seed)
       throws Exception {
     // A stored game equal to the newest one is not stored again: each game of a variant opens
     // differently from the one before it.
@@ -115,10 +155,11 @@ public final class TwoDevices {
     }
     try (GameServer server = new GameServer(schedule, games, ROBOT_PLIES)) {
       System.out.println("server: listening on 127.0.0.1:" + server.port());
-      Device device =
-          start(args, folder, "soak", server.port(), "dev-soak,Ann,12,7,1530", screenshots,
+      DeviceWatch.Device device =
+          start(args, folder, "soak", server.port(), "dev-soak,Ann,12,7,1530", screenshots, seed,
               "--soak", Integer.toString(soak));
-      List<String> failures = finish(device, false);
+      List<String> failures =
+          DeviceWatch.awaitAll(List.of(device), TimeUnit.MINUTES.toMillis(DEVICE_MINUTES));
       for (String line : Files.readAllLines(device.log(), StandardCharsets.UTF_8)) {
         if (line.startsWith("soak:")) System.out.println(line);
       }
@@ -126,9 +167,10 @@ public final class TwoDevices {
     }
   }
 
-  private static Device start(
+  /** Each device draws its seeds from one of its own, which the run's seed gives. */
+  private static DeviceWatch.Device start(
       String[] args, Path folder, String name, int port, String account, String screenshots,
-      String... role)
+      int seed, String... role)
       throws IOException {
     Path data = folder.resolve(name);
     Files.createDirectories(data);
@@ -142,6 +184,8 @@ public final class TwoDevices {
                 DesktopHost.class.getName(), args[0], args[1], data.toString(), "-", "--server",
                 Integer.toString(port), "--account", account, "--games", args[3]));
     command.addAll(Arrays.asList(role));
+    command.add("--seed");
+    command.add(Integer.toString(seed * 31 + name.hashCode() % 31));
     if (!screenshots.isEmpty()) {
       command.add("--screenshots");
       command.add(Path.of(screenshots).toAbsolutePath().resolve(name).toString());
@@ -149,39 +193,10 @@ public final class TwoDevices {
     Process process =
         new ProcessBuilder(command).redirectErrorStream(true).redirectOutput(log.toFile()).start();
     System.out.println(name + ": started, writing to " + log);
-    return new Device(name, process, log);
+    return new DeviceWatch.Device(name, process, log);
   }
 
-  /** Waits for the device and prints its transcript if asked; gives its failure, if any. */
-  private static List<String> finish(Device device, boolean isPrinted) throws Exception {
-    boolean hasEnded = device.process().waitFor(DEVICE_MINUTES, TimeUnit.MINUTES);
-    if (!hasEnded) device.process().destroyForcibly().waitFor();
-    List<String> lines = Files.readAllLines(device.log(), StandardCharsets.UTF_8);
-    String previousScreen = "";
-    for (String line : lines) {
-      boolean isShown = line.startsWith("screen: ") && !line.equals(previousScreen);
-      if (line.startsWith("screen: ")) previousScreen = line;
-      if (isPrinted && (isShown || isTranscript(line))) {
-        System.out.println(device.name() + ": " + line);
-      }
-    }
-    if (!hasEnded) return List.of(device.name() + " did not end in " + DEVICE_MINUTES + " min");
-    if (device.process().exitValue() != 0) {
-      String last = lines.isEmpty() ? "" : lines.get(lines.size() - 1);
-      return List.of(device.name() + " failed: " + last);
-    }
-    return List.of();
-  }
-
-  private static boolean isTranscript(String line) {
-    return Stream.of("game: ", "result: ", "placement: ", "stored: ", "replayed: ", "refused: ",
-            "screenshot: ",
-            "host: userStart", "host: blindStart", "host: gameFinish", "host: blindGameFinish",
-            "host: writeScore", "server: onRoomReady", "server: onUserWin", "server: onNoMove")
-        .anyMatch(line::startsWith);
-  }
-
-  private static List<String> linesOf(Device device, String prefix) throws IOException {
+  private static List<String> linesOf(DeviceWatch.Device device, String prefix) throws IOException {
     List<String> found = new ArrayList<>();
     for (String line : Files.readAllLines(device.log(), StandardCharsets.UTF_8)) {
       if (line.startsWith(prefix)) found.add(line.substring(prefix.length()));
@@ -190,10 +205,10 @@ public final class TwoDevices {
   }
 
   private static List<String> compare(
-      List<Device> devices, List<String> variants, String replay, Path folder) throws Exception {
+      List<DeviceWatch.Device> devices, List<String> variants, String replay, Path folder) throws Exception {
     List<String> failures = new ArrayList<>();
-    Device first = devices.get(0);
-    Device second = devices.get(1);
+    DeviceWatch.Device first = devices.get(0);
+    DeviceWatch.Device second = devices.get(1);
     List<String> firstResults = linesOf(first, "result: ");
     List<String> secondResults = linesOf(second, "result: ");
     List<String> firstPlacements = linesOf(first, "placement: ");
@@ -222,7 +237,7 @@ public final class TwoDevices {
     }
     // The stored games: the same moves, in red's view, and opposite results on both devices.
     List<List<String>> stored = new ArrayList<>();
-    for (Device device : List.of(first, second)) {
+    for (DeviceWatch.Device device : List.of(first, second)) {
       List<String> normal = new ArrayList<>();
       List<String> faceDown = new ArrayList<>();
       for (String line : linesOf(device, "stored: ")) {
@@ -268,7 +283,7 @@ public final class TwoDevices {
     }
     // The newest face-down game replayed on each device, against where its board ended.
     int lastFaceDown = variants.lastIndexOf("blind");
-    for (Device device : List.of(first, second)) {
+    for (DeviceWatch.Device device : List.of(first, second)) {
       List<String> replays = linesOf(device, "replayed: face-down ");
       String board = firstPlacements.get(lastFaceDown);
       if (replays.size() != 1 || !replays.get(0).equals(board)) {
