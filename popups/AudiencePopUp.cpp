@@ -117,7 +117,7 @@ bool AudiencePopUp::init() {
 bool AudiencePopUp::addFrame() {
   cardFrame_ = engine::Sprite::create("menu_frame_tall.png");
   engine::Button* closeButton = engine::Button::create("ok_circle_btn.png");
-  if (!cardFrame_ || !closeButton) return false;
+  if (!cardFrame_) return false;
   cardFrame_->setPosition(visibleSize_.center());
   attachTagged(cardFrame_.get(), kFrameTag);
   const engine::Size frame = frameSize();

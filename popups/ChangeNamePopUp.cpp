@@ -184,7 +184,6 @@ bool ChangeNamePopUp::addButtons() {
   const float rowY = 0.3f * panelSprite_->size().height;
   confirmButton_ = engine::Button::create("ok_circle_btn.png");
   engine::Button* back = engine::Button::create("left_wood_btn.png");
-  if (!confirmButton_ || !back) return false;
 
   confirmButton_->setAnchor({0, 0});
   confirmButton_->setPosition({avatarX + 100, rowY});

@@ -68,14 +68,13 @@ void ConfirmPopUp::addInfo(const std::string& title, const std::string& message,
                             ? addVideoButton()
                             : addTextButton(model->getText("Yes"), {1, 0},
                                             {0.44f * panel.width, 0.3f * panel.height});
-  if (!yes) return;
   onRelease(*yes, [this, yes] { onYes(*yes); });
   if (yesType_ == CONFIRM_DELETE_ACCOUNT) addCountdown(*yes);
 
   engine::Button* no = nullptr;
   if (yesType_ != CONFIRM_WATCH_VIDEO) {
     no = addTextButton(model->getText("No"), {0, 0}, {0.46f * panel.width, yes->position().y});
-    if (no) onRelease(*no, [this] { onNo(); });
+    onRelease(*no, [this] { onNo(); });
   }
   if (model->getLanguage() == LANGUAGE_VIETNAMESE) {
     for (engine::Button* button : {yes, no}) {
@@ -93,10 +92,8 @@ void ConfirmPopUp::addMessage(const std::string& message, const std::string& tit
   engine::Label& text =
       addPanelLabel(message, kTextSize, {0.45f * panel.width, 0.7f * panel.height});
   if (wrapWidth > 0) text.wrapAt(wrapWidth);
-  if (engine::Button* ok =
-          addTextButton("Ok", {0.5f, 0}, {0.45f * panel.width, 0.3f * panel.height})) {
-    onRelease(*ok, [this, ok] { onOk(*ok); });
-  }
+  engine::Button* ok = addTextButton("Ok", {0.5f, 0}, {0.45f * panel.width, 0.3f * panel.height});
+  onRelease(*ok, [this, ok] { onOk(*ok); });
   if (!title.empty()) addPanelLabel(title, kTitleSize, {0.45f * panel.width, 0.9f * panel.height});
 }
 
@@ -115,7 +112,6 @@ void ConfirmPopUp::addAuditLeftMessage(const std::string& message) {
   for (const auto& row : buttons) {
     engine::Button* button = addTextButton(model->getText(row.title), row.anchor,
                                            {row.x * panel.width, 0.3f * panel.height});
-    if (!button) continue;
     onRelease(*button, [this, button, value = row.button] {
       button->setEnabled(false);
       disappear(value);
@@ -150,7 +146,6 @@ engine::Label& ConfirmPopUp::addPanelLabel(const std::string& text, float fontSi
 engine::Button* ConfirmPopUp::addTextButton(const std::string& title, engine::Point anchor,
                                             engine::Point position) {
   engine::Button* button = engine::Button::create(kButtonPicture);
-  if (!button) return nullptr;
   button->setZoomsWhenPressed(true);
   button->setAnchor(anchor);
   button->setPosition(position);
@@ -161,7 +156,6 @@ engine::Button* ConfirmPopUp::addTextButton(const std::string& title, engine::Po
 
 engine::Button* ConfirmPopUp::addVideoButton() {
   engine::Button* button = engine::Button::create("video_ad_btn.png", "video_ad_btn.png");
-  if (!button) return nullptr;
   const engine::Size panel = panelSprite_->size();
   const engine::Size art = button->size();
   const float x = isRoseItem_ ? 0.44f * panel.width : 0.44f * panel.width - 0.75f * art.width;
@@ -174,7 +168,6 @@ engine::Button* ConfirmPopUp::addVideoButton() {
 
 void ConfirmPopUp::addCloseButton() {
   engine::Button* button = engine::Button::create("left_wood_btn.png");
-  if (!button) return;
   const engine::Size panel = panelSprite_->size();
   button->setScale(0.85f);
   button->setAnchor({0, 1});

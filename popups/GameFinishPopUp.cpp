@@ -27,36 +27,29 @@ void GameFinishPopUp::addInfo(const std::string& text) {
   addTitle(text);
   const engine::Size art = resultBackground_->size();
 
-  if (engine::Button* close = engine::Button::create(kButtonPicture)) {
-    close->setAnchor({0, 0});
-    close->setPosition({0.78f * art.width, 0.9f * art.height});
-    close->setScale(0.5f);
-    close->setZoomsWhenPressed(true);
-    engine::Label& x = setButtonTitle(*close, {"X", kPlainFont, 200});
-    x.setBold(true);
-    x.setShadow(engine::kBlack, {2, -2});
-    onRelease(*close, [this] {
-      PluginHelper::getInstance()->logFireBaseEvent("close_win_popup");
-      disappear(BUTTON_CLOSE_RESULT);
-    });
-    resultBackground_->attach(close);
-  }
+  engine::Button* close = engine::Button::create(kButtonPicture);
+  close->setAnchor({0, 0});
+  close->setPosition({0.78f * art.width, 0.9f * art.height});
+  close->setScale(0.5f);
+  close->setZoomsWhenPressed(true);
+  engine::Label& x = setButtonTitle(*close, {"X", kPlainFont, 200});
+  x.setBold(true);
+  x.setShadow(engine::kBlack, {2, -2});
+  onRelease(*close, [this] {
+    PluginHelper::getInstance()->logFireBaseEvent("close_win_popup");
+    disappear(BUTTON_CLOSE_RESULT);
+  });
+  resultBackground_->attach(close);
   const std::string newGame = breakAtFirstSpace(UserModel::getInstance()->getText("New Game"));
-  if (engine::Button* button = addButton(newGame, {1, 0.5f}, 0.49f)) {
-    onRelease(*button, [this] { disappear(BUTTON_NEW_GAME); });
-  }
-  if (engine::Button* button = addButton("Menu", {0, 0.5f}, 0.51f)) {
-    onRelease(*button, [this] { disappear(BUTTON_HOME); });
-  }
+  onRelease(*addButton(newGame, {1, 0.5f}, 0.49f), [this] { disappear(BUTTON_NEW_GAME); });
+  onRelease(*addButton("Menu", {0, 0.5f}, 0.51f), [this] { disappear(BUTTON_HOME); });
 }
 
 void GameFinishPopUp::addAuditRoomInfo(const std::string& text) {
   addTitle(text);
   const std::string close = UserModel::getInstance()->getText("Close");
   // No button is stored, so the report carries BUTTON_NONE.
-  if (engine::Button* button = addButton(close, engine::kCenterAnchor, 0.5f)) {
-    onRelease(*button, [this] { disappear(); });
-  }
+  onRelease(*addButton(close, engine::kCenterAnchor, 0.5f), [this] { disappear(); });
 }
 
 bool GameFinishPopUp::loadLayer() {
@@ -82,7 +75,6 @@ void GameFinishPopUp::addTitle(const std::string& text) {
 engine::Button* GameFinishPopUp::addButton(const std::string& title, engine::Point anchor,
                                            float x) {
   engine::Button* button = engine::Button::create(kButtonPicture);
-  if (!button) return nullptr;
   const engine::Size art = resultBackground_->size();
   button->setAnchor(anchor);
   button->setPosition({x * art.width, 0.15f * art.height + 0.5f * button->size().width});

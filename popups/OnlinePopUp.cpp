@@ -200,7 +200,6 @@ bool OnlinePopUp::addPlayRow() {
   std::vector<engine::Button*> row;
   for (const ActionButton& action : kPlayRow) {
     engine::Button* button = engine::Button::create(action.picture);
-    if (!button) return false;
     button->setScale(kScale);
     button->setAnchor(kTopLeft);
     button->setZoomsWhenPressed(true);
@@ -368,7 +367,7 @@ bool OnlinePopUp::addWatchRow() {
   float playWidth = 0;
   for (const WatchButton& action : kWatchRow) {
     engine::Button* button = engine::Button::create(action.picture);
-    if (!button || button->size().width <= 0) return false;
+    if (button->size().width <= 0) return false;
     button->setScale(action.scale > 0 ? action.scale : playWidth / button->size().width);
     if (row.empty()) playWidth = action.scale * button->size().width;
     button->setAnchor(kTopLeft);

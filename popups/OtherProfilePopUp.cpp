@@ -180,7 +180,6 @@ void OtherProfilePopUp::addChallengeBtns() {
       icon->setPosition(icon->position() - engine::Point{20, 0});
     }
     engine::Button* send = engine::Button::create("start_circle_btn.png");
-    if (!send) return;
     send->setScale(0.8f);
     send->setAnchor({0, 1});
     send->setPosition({column.green->position().x + 100, rowY});
@@ -242,7 +241,6 @@ void OtherProfilePopUp::addChallengeConfirm(const std::string& uid, int gameType
                  {"Back", {0, 0}, 0.5f, kNextTag, BUTTON_CHALLENGE_REJECT}};
   for (const auto& answer : answers) {
     engine::Button* button = engine::Button::create("new_game_frame.png");
-    if (!button) return;
     button->setAnchor(answer.anchor);
     button->setPosition({answer.x * frame.width, 0.28f * frame.height});
     setButtonTitle(*button, {model->getText(answer.title), kTitleFont, 62, engine::kBlack});
@@ -275,7 +273,7 @@ bool OtherProfilePopUp::init() {
 bool OtherProfilePopUp::addAvatarAndFollow() {
   if (!avatar_) avatar_ = engine::Sprite::create("human_icon.png");
   engine::Button* follow = engine::Button::create("add_friend_btn.png");
-  if (!avatar_ || !follow) return false;
+  if (!avatar_) return false;
   const engine::Size frame = frameSize();
   avatar_->setAnchor({0.5f, 1});
   avatar_->setPosition({0.45f * frame.width, 0.92f * frame.height});

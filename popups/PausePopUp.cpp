@@ -36,7 +36,6 @@ bool PausePopUp::loadLayer() {
   const float panelHeight = pausePanel_->size().height;
   for (const auto& row : kButtons) {
     engine::Button* button = engine::Button::create("button_frame_1.png");
-    if (!button) return false;
     button->setZoomsWhenPressed(true);
     button->setPosition({row.x, panelHeight - row.belowTop});
     setButtonTitle(*button, {row.title, kBrushFont, 65});

@@ -41,7 +41,7 @@ bool PopUpLayer::init() {
 
 bool PopUpLayer::blockScreen() {
   engine::Button* blocker = engine::Button::create("empty_btn.png");
-  if (!blocker || blocker->size().width <= 0) return false;
+  if (blocker->size().width <= 0) return false;
   attach(engine::ColorLayer::create(kDim));
   const engine::Size art = blocker->size();
   blocker->setScale(visibleSize_.width / art.width, visibleSize_.height / art.height);

@@ -14,7 +14,6 @@ bool ProfileButtonRow::add(engine::Node& frame, engine::Point closeAt, float anc
   engine::Button* closeButton = engine::Button::create("ok_circle_btn.png");
   engine::Button* start = engine::Button::create("start_circle_btn.png");
   engine::Button* next = engine::Button::create("right_wood_btn.png");
-  if (!closeButton || !start || !next) return false;
   closeButton->setAnchor({0.5f, anchorY});
   closeButton->setPosition(closeAt);
   const engine::Rect closeBounds = closeButton->boundsInParent();

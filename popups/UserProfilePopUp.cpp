@@ -117,7 +117,7 @@ bool UserProfilePopUp::init() {
 bool UserProfilePopUp::addAvatarAndName() {
   avatar_ = createMyAvatar();
   penButton_ = engine::Button::create("pen.png");
-  if (!avatar_ || !penButton_) return false;
+  if (!avatar_) return false;
   const engine::Size frame = frame_->size();
   avatar_->setAnchor({0.5f, 1});
   avatar_->setPosition({0.45f * frame.width, 0.92f * frame.height});
@@ -163,7 +163,7 @@ bool UserProfilePopUp::addCoinBar() {
   videoButton_ = engine::Button::create("input_bar.png");
   coinIcon_ = engine::Sprite::create("Coin_1.png");
   spinner_ = engine::Sprite::create("player_thinking_3.png");
-  if (!signInButton_ || !videoButton_ || !coinIcon_ || !spinner_) return false;
+  if (!coinIcon_ || !spinner_) return false;
   const engine::Size frame = frame_->size();
 
   // Hidden for good, but the button row is placed under it.

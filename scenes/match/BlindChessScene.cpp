@@ -460,7 +460,6 @@ void BlindChessScene::drawOpponentTray(bool final) {
     engine::Node* mark = nullptr;
     if (LostPieces::isFaceDown(key) && !final) {
       engine::Button* button = engine::Button::create(file);
-      if (!button) continue;
       button->setZoomsWhenPressed(true);
       onRelease(*button, [this, button, key] { onFaceDownMarkTapped(*button, key); });
       mark = button;

@@ -209,7 +209,6 @@ void LiveTable<Board>::onEyeBtn() {
   const auto addSmallButton = [&](const char* picture, engine::Point anchor, float x, bool isHome,
                                   std::function<void()> action) {
     engine::Button* button = engine::Button::create(picture);
-    if (!button) return;
     button->setAnchor(anchor);
     button->setPosition({x, eye.y});
     button->setScale(eyeButton_->size().height / button->size().height);
@@ -455,7 +454,6 @@ void LiveTable<Board>::addStartBtn() {
   }
   if (childNamed(kStartButton) || iStarted_ || isGameFinished_) return;
   engine::Button* start = engine::Button::create("new_game_frame.png");
-  if (!start) return;
   start->setPosition(visibleCenter(visibleSize_));
   setButtonTitle(*start, {userModel_->getText("START"), kTitleFont, 70, engine::kWhite, 0.9f});
   attachNamed(start, kStartButton);
@@ -814,7 +812,7 @@ template <class Board>
 void LiveTable<Board>::addBoardCover(float height) {
   engine::Button* cover = engine::Button::create("empty_btn.png");
   engine::Sprite* picture = boardPicture();
-  if (!cover || !picture) return;
+  if (!picture) return;
   cover->setScale(visibleSize_.width / cover->size().width, height / cover->size().height);
   cover->setPosition(visibleCenter(visibleSize_));
   cover->setZoomsWhenPressed(true);

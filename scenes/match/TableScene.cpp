@@ -22,6 +22,7 @@
 #include "popups/OtherProfilePopUp.h"
 #include "popups/UserProfilePopUp.h"
 #include "scenes/CountryFlag.h"
+#include "scenes/Pictures.h"
 #include "scenes/match/TimeControl.h"
 
 namespace actions = engine::actions;
@@ -415,18 +416,17 @@ void TableScene::addTopButtons() {
   audienceIcon_->setVisible(false);
   audienceIcon_->setZoomsWhenPressed(true);
   uiLayer_->attach(audienceIcon_.get());
-  if (engine::Button* hit = engine::Button::create("empty_btn.png")) {
-    hit->setScale(0.9f * audienceIcon_->size().width / hit->size().width,
-                  0.9f * audienceIcon_->size().height / hit->size().height);
-    hit->setAnchor({0.5f, 1});
-    hit->setPosition(audienceIcon_->position());
-    hit->setSwallowsTouches(false);
-    hit->setZoomsWhenPressed(true);
-    uiLayer_->attach(hit);
-    onRelease(*hit, [this] {
-      if (audienceIcon_->isVisible()) onAudienceBtn();
-    });
-  }
+  engine::Button* hit = engine::Button::create("empty_btn.png");
+  hit->setScale(0.9f * audienceIcon_->size().width / hit->size().width,
+                0.9f * audienceIcon_->size().height / hit->size().height);
+  hit->setAnchor({0.5f, 1});
+  hit->setPosition(audienceIcon_->position());
+  hit->setSwallowsTouches(false);
+  hit->setZoomsWhenPressed(true);
+  uiLayer_->attach(hit);
+  onRelease(*hit, [this] {
+    if (audienceIcon_->isVisible()) onAudienceBtn();
+  });
   audienceCountLabel_ = engine::Label::create("", kPlainFont, 70);
   audienceCountLabel_->setBold(true);
   audienceCountLabel_->setTextColor(kBrown);
@@ -462,7 +462,7 @@ void TableScene::addPlayerPanels() {
   uiLayer_->attach(myAvatarButton_.get(), 1);
   onRelease(*myAvatarButton_, [this] { onMyAvatarBtn(); });
 
-  myNameFrame_ = engine::Sprite::create("long_button.png");
+  myNameFrame_ = pictureOrBlank("long_button.png");
   myNameFrame_->setAnchor({0, 0});
   myNameFrame_->setPosition({avatar.width + 20, myAvatarButton_->position().y + 8});
   uiLayer_->attach(myNameFrame_.get());
@@ -497,7 +497,7 @@ void TableScene::addPlayerPanels() {
     total = engine::Label::create(ratingText(user), kPlainFont, kNameFontSize);
     total->setPosition(centerOfContent(frame));
     frame.attach(total.get());
-    engine::Sprite* badge = engine::Sprite::create("red_sign.png");
+    engine::Sprite* badge = pictureOrBlank("red_sign.png");
     badge->setAnchor(badgeAnchor);
     badge->setPosition({badgeX * frame.size().width, 0.5f * frame.size().height});
     frame.attach(badge);
@@ -509,14 +509,14 @@ void TableScene::addPlayerPanels() {
   };
 
   myNameLabel_ = addNameLabel(*addNameClip(*myNameFrame_), myUser_->getName());
-  myInfoFrame_ = engine::Sprite::create("short_button.png");
+  myInfoFrame_ = pictureOrBlank("short_button.png");
   myInfoFrame_->setAnchor({0, 1});
   myInfoFrame_->setPosition({myNameFrame_->position().x, myNameFrame_->position().y - 16});
   uiLayer_->attach(myInfoFrame_.get());
   addTotalAndBadge(*myInfoFrame_, *myUser_, {0, 0.5f}, 1.1f, series_.mine, myTotalLabel_,
                    myScoreLabel_);
 
-  thinkingSpinner_ = engine::Sprite::create("player_thinking_3.png");
+  thinkingSpinner_ = pictureOrBlank("player_thinking_3.png");
   thinkingSpinner_->setAnchor({0.5f, 0.5f});
   thinkingSpinner_->setPosition(myAvatarButton_->position());
   thinkingSpinner_->setVisible(false);
@@ -530,22 +530,21 @@ void TableScene::addPlayerPanels() {
   uiLayer_->attach(otherAvatarButton_.get(), 1);
   onRelease(*otherAvatarButton_, [this] { onOtherAvatarBtn(); });
 
-  otherNameFrame_ = engine::Sprite::create("long_button.png");
+  otherNameFrame_ = pictureOrBlank("long_button.png");
   otherNameFrame_->setAnchor({1, 0});
   otherNameFrame_->setPosition(
       {visibleSize_.width - avatar.width - 20, myNameFrame_->position().y});
   uiLayer_->attach(otherNameFrame_.get());
   otherNameLabel_ = addNameLabel(*addNameClip(*otherNameFrame_), opponentUser_->getName());
-  if (engine::Button* hit = engine::Button::create("empty_btn.png")) {
-    hit->setScale(nameFrame.width / hit->size().width, nameFrame.height / hit->size().height);
-    hit->setAnchor({0.5f, 0.5f});
-    hit->setPosition(centerOfContent(*otherNameFrame_));
-    otherNameFrame_->attach(hit);
-    hit->setHandler([this](engine::Button::Phase phase, const engine::Touch&) {
-      if (phase == engine::Button::Phase::Ended) onRightNameFrame();
-    });
-  }
-  otherInfoFrame_ = engine::Sprite::create("short_button.png");
+  engine::Button* hit = engine::Button::create("empty_btn.png");
+  hit->setScale(nameFrame.width / hit->size().width, nameFrame.height / hit->size().height);
+  hit->setAnchor({0.5f, 0.5f});
+  hit->setPosition(centerOfContent(*otherNameFrame_));
+  otherNameFrame_->attach(hit);
+  hit->setHandler([this](engine::Button::Phase phase, const engine::Touch&) {
+    if (phase == engine::Button::Phase::Ended) onRightNameFrame();
+  });
+  otherInfoFrame_ = pictureOrBlank("short_button.png");
   otherInfoFrame_->setAnchor({1, 1});
   otherInfoFrame_->setPosition({otherNameFrame_->position().x, myInfoFrame_->position().y});
   uiLayer_->attach(otherInfoFrame_.get());
@@ -565,7 +564,7 @@ void TableScene::addClockLabels() {
     const engine::Rect bounds = avatar.boundsInParent();
     label->setPosition({centerOf(bounds).x, avatar.position().y - 0.525f * bounds.size.height});
     uiLayer_->attach(label.get());
-    mark = engine::Sprite::create("start_fight.png");
+    mark = pictureOrBlank("start_fight.png");
     mark->setAnchor({0.5f, 1});
     mark->setPosition({0.5f * label->size().width, -0.1f * label->size().height + markRaise});
     mark->setScale(0.5f);
@@ -625,7 +624,7 @@ void TableScene::startSearching() {
   thinkingSpinner_->setScale(0.35f);
   thinkingSpinner_->setVisible(true);
 
-  searchGlass_ = engine::Sprite::create("glass.png");
+  searchGlass_ = pictureOrBlank("glass.png");
   const float width = otherInfoFrame_->size().width;
   searchGlass_->setAnchor({0.5f, 0.5f});
   searchGlass_->setPosition({0.5f * width, otherInfoFrame_->size().height});

@@ -34,7 +34,7 @@ constexpr float kRowFontSize = 60;
 
 engine::Button* makeButton(const char* picture) {
   engine::Button* button = engine::Button::create(picture, picture);
-  if (button) button->setZoomsWhenPressed(true);
+  button->setZoomsWhenPressed(true);
   return button;
 }
 
@@ -85,13 +85,12 @@ void HistoryScene::loadLayer() {
   addTab(0.22f * visible.width, y, false, chessTabLabel_);
   addTab(0.78f * visible.width, y, true, blindTabLabel_);
 
-  if (engine::Button* home = makeButton("home_btn.png")) {
-    home->setAnchor({0.5f, 1});
-    home->setPosition({visible.width / 2, y});
-    home->setScale(0.6f);
-    onRelease(*home, [] { engine::scenes().replace(MenuScene::createScene()); });
-    buttonLayer_->attach(home);
-  }
+  engine::Button* home = makeButton("home_btn.png");
+  home->setAnchor({0.5f, 1});
+  home->setPosition({visible.width / 2, y});
+  home->setScale(0.6f);
+  onRelease(*home, [] { engine::scenes().replace(MenuScene::createScene()); });
+  buttonLayer_->attach(home);
 
   UserModel* model = UserModel::getInstance();
   engine::Label* title = engine::Label::create(model->getText("Game History"), kTitleFont, 80);
@@ -99,13 +98,12 @@ void HistoryScene::loadLayer() {
   title->setPosition({listSize_.width / 2, 0.9f * listSize_.height});
   listBackground_->attach(title);
 
-  if (engine::Button* back = makeButton("back_btn.png")) {
-    back->setAnchor({0, 1});
-    back->setPosition({275, listSize_.height - 221});
-    back->setScale(0.75f);
-    onRelease(*back, [] { engine::scenes().replace(MenuScene::createScene()); });
-    listBackground_->attach(back);
-  }
+  engine::Button* back = makeButton("back_btn.png");
+  back->setAnchor({0, 1});
+  back->setPosition({275, listSize_.height - 221});
+  back->setScale(0.75f);
+  onRelease(*back, [] { engine::scenes().replace(MenuScene::createScene()); });
+  listBackground_->attach(back);
 
   frameHeight_ = pictureOrBlank("chat_frame.png")->size().height;
   cellHeight_ = frameHeight_ * 1.5f * 1.25f;

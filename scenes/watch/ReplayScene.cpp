@@ -180,7 +180,6 @@ template <class Board>
 engine::Button* ReplayScene<Board>::addRowButton(const char* picture, engine::Point anchor,
                                                  engine::Point position, float scale) {
   engine::Button* button = engine::Button::create(picture, picture);
-  if (!button) return nullptr;
   button->setZoomsWhenPressed(true);
   button->setSwallowsTouches(true);
   button->setAnchor(anchor);
