@@ -82,8 +82,26 @@ TEST_F(FaceDownPerftCounts, ImpossibleFaceDownPiecesAreRefused) {
     setUp(kStart);
     EXPECT_THAT(setUpFromFen(*board_, fen), HasSubstr(reason)) << fen;
   }
-  setUp(kStart);
-  EXPECT_THAT(setUpFromFen(*board_, "3k5/9/9/9/9/9/9/9/9/4K[RP]3 w"), IsEmpty());
+}
+
+// A side's pieces are counted by what they are or will be; only the face-down ones also by the
+// squares they stand on, since an opened piece moves as itself from wherever it started.
+TEST_F(FaceDownPerftCounts, PositionsOfRealPlayAreAccepted) {
+  const struct {
+    const char* label;
+    const char* fen;
+    std::uint64_t leaves;
+  } cases[] = {
+      {"a face-down soldier on a chariot's square", "3k5/9/9/9/9/9/9/9/9/4K[RP]3 w", 13},
+      {"an advisor opened from a horse's square beside two face-down advisors",
+       "3k5/9/9/9/9/9/9/9/9/1A1[AP]K[AR]3 w", 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    setUp(kStart);
+    ASSERT_THAT(setUpFromFen(*board_, c.fen), IsEmpty());
+    EXPECT_EQ(perft(*board_, board_->bottomHand(), 1), c.leaves);
+  }
 }
 
 }  // namespace

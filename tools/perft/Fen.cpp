@@ -91,19 +91,20 @@ bool isWithinBounds(const Side& hand, const Placement& at) {
   return hand.isPosInHouse(at.row) && isInPalace(at.col, at.row);
 }
 
-// A side holds at most the pieces of its start layout, by what they move as and, in the face-down
-// game, by what they are or will be.
+// A side holds at most the pieces of its start layout by what they are or will be. A face-down
+// piece stands on a start square and moves as that square's kind, so those squares bound the
+// face-down pieces of each kind; an opened piece moves as itself from wherever it started.
 bool isWithinCounts(const std::vector<Placement>& placements, bool isSideToMove) {
   constexpr std::array<int, SOLDIER + 1> kMost = {2, 2, 2, 1, 2, 2, 5};
-  std::array<int, SOLDIER + 1> moving{};
   std::array<int, SOLDIER + 1> identities{};
+  std::array<int, SOLDIER + 1> faceDown{};
   for (const Placement& at : placements) {
     if (at.isOfSideToMove != isSideToMove) continue;
-    ++moving[at.type];
     ++identities[at.hidden.value_or(at.type)];
+    if (at.hidden) ++faceDown[at.type];
   }
   for (int type = CHARIOT; type <= SOLDIER; ++type) {
-    if (moving[type] > kMost[type] || identities[type] > kMost[type]) return false;
+    if (identities[type] > kMost[type] || faceDown[type] > kMost[type]) return false;
   }
   return true;
 }
