@@ -31,6 +31,8 @@ constexpr engine::Color kRed{255, 0, 0, 255};
 constexpr float kTabOutline = 8;
 constexpr float kTabSwell = 1.1f;
 constexpr float kRowFontSize = 60;
+constexpr float kDateX = 720;
+constexpr float kNameX = 1000;
 
 engine::Button* makeButton(const char* picture) {
   engine::Button* button = engine::Button::create(picture, picture);
@@ -224,8 +226,8 @@ HistoryCell* HistoryScene::makeCell() {
   cell->attach(cell->frameSprite.get());
   cell->numberLabel = rowLabel(*cell, 380, y);
   cell->resultLabel = rowLabel(*cell, 500, y);
-  cell->dateLabel = rowLabel(*cell, 720, y);
-  cell->nameLabel = rowLabel(*cell, 1000, y);
+  cell->dateLabel = rowLabel(*cell, kDateX, y);
+  cell->nameLabel = rowLabel(*cell, kNameX, y);
   cell->nameLabel->setTextColor(kYellow);
 
   cell->deleteButton = makeButton("exit_btn.png");
@@ -260,6 +262,9 @@ engine::TableCell* HistoryScene::tableCellAtIndex(int index, engine::TableCell* 
     cell->resultLabel->setTextColor(kGreen);
   }
   cell->dateLabel->setText(cell->date);
+  // A long date shrinks into the room before the name rather than running into it.
+  const float dateWidth = cell->dateLabel->size().width;
+  cell->dateLabel->setScale(dateWidth > kNameX - kDateX ? (kNameX - kDateX) / dateWidth : 1);
   cell->nameLabel->setText(cell->opponentName);
   return cell;
 }

@@ -51,6 +51,27 @@ TEST_F(HistoryList, ShowsTheNewestGameFirstWithItsNumberResultDateAndOpponent) {
   EXPECT_THAT(row(2), ElementsAre("3", "Win", "1/3/2024", "Ann"));
 }
 
+TEST_F(HistoryList, ADateWiderThanTheRoomBeforeTheNameShrinksToItAndAShortOneKeepsItsSize) {
+  storeGames({"1,29/12/2026,2,1,Ann,1242", "1,1/1/2026,2,1,Bob,1242"});
+  openList();
+  const struct {
+    const char* label;
+    int row;
+    bool isShrunk;
+  } cases[] = {{"ten characters", 1, true}, {"eight characters", 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto* cell = dynamic_cast<HistoryCell*>(list_->tableView()->cellAt(c.row));
+    ASSERT_NE(cell, nullptr);
+    const engine::Rect date = cell->dateLabel->boundsInParent();
+    const engine::Rect name = cell->nameLabel->boundsInParent();
+    EXPECT_FLOAT_EQ(date.origin.x, 720);
+    EXPECT_FLOAT_EQ(name.origin.x, 1000);
+    EXPECT_LE(date.right(), name.origin.x + 0.01f);
+    EXPECT_EQ(cell->dateLabel->scale().x < 1, c.isShrunk) << cell->dateLabel->size().width;
+  }
+}
+
 TEST_F(HistoryList, HistoryModeChoosesTheListAndTheLongerListWinsOnlyWhenStrictlyLonger) {
   const struct {
     const char* label;
