@@ -9,6 +9,7 @@
 #include "core/UserDataController.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Label.h"
 #include "scenes/lobby/MenuScene.h"
 #include "scenes/watch/BlindHistoryWatchScene.h"
@@ -69,6 +70,40 @@ TEST_F(HistoryList, ADateWiderThanTheRoomBeforeTheNameShrinksToItAndAShortOneKee
     EXPECT_FLOAT_EQ(name.origin.x, 1000);
     EXPECT_LE(date.right(), name.origin.x + 0.01f);
     EXPECT_EQ(cell->dateLabel->scale().x < 1, c.isShrunk) << cell->dateLabel->size().width;
+  }
+}
+
+TEST_F(HistoryList, TheListsFrameShowsWhollyOnAPhoneAndATablet) {
+  // The frame's edge, in the colour of the list's picture, must show on both sides of the
+  // screen's middle row: the list stands to the right of the centre.
+  constexpr engine::Color kFrameEdge{176, 122, 60, 255};
+  const struct {
+    const char* label;
+    engine::Size pixels;
+    bool isTablet;
+  } cases[] = {{"phone", {1080, 2340}, false}, {"tablet", {1536, 2048}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    restart(c.pixels);
+    engine::director().fitDesignToWidth({1440, 2560});
+    UserModel::getInstance()->setIsTablet(c.isTablet);
+    openList();
+    const engine::Image shot = engine::renderer().drawRunningScene();
+    int leftmost = -1;
+    int rightmost = -1;
+    for (int x = 0; x < shot.width; ++x) {
+      const engine::Color color = engine::colorAt(shot, {x + 0.5f, shot.height / 2.0f});
+      const auto near = [](int a, int b) { return a - b < 16 && b - a < 16; };
+      if (near(color.red, kFrameEdge.red) && near(color.green, kFrameEdge.green) &&
+          near(color.blue, kFrameEdge.blue)) {
+        if (leftmost < 0) leftmost = x;
+        rightmost = x;
+      }
+    }
+    EXPECT_GT(leftmost, 0);
+    EXPECT_LT(leftmost, shot.width / 4);
+    EXPECT_GT(rightmost, 3 * shot.width / 4);
+    EXPECT_LT(rightmost, shot.width - 1);
   }
 }
 
