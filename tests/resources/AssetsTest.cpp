@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "board/BoardGeometry.h"
 #include "core/SQLiteHelper.h"
 #include "core/UserModel.h"
@@ -7,6 +10,26 @@
 namespace {
 
 using Assets = EngineTest;
+
+// How much of their white signs two pictures share, laid over each other at one size.
+float sharedSign(const engine::Image& one, const engine::Image& other) {
+  constexpr int kGrid = 40;
+  const auto isOpaque = [](const engine::Image& image, int x, int y) {
+    const int column = x * image.width / kGrid;
+    const int row = y * image.height / kGrid;
+    const std::uint8_t* pixel = &image.pixels[(row * image.width + column) * 4];
+    return pixel[3] > 128 && std::min({pixel[0], pixel[1], pixel[2]}) > 200;
+  };
+  int both = 0;
+  int either = 0;
+  for (int y = 0; y < kGrid; ++y) {
+    for (int x = 0; x < kGrid; ++x) {
+      both += isOpaque(one, x, y) && isOpaque(other, x, y);
+      either += isOpaque(one, x, y) || isOpaque(other, x, y);
+    }
+  }
+  return either == 0 ? 1 : static_cast<float>(both) / either;
+}
 
 TEST_F(Assets, EveryThemeHasItsPiecesAndABoardThatFitsItsGeometry) {
   for (int theme = 1; theme <= kThemeCount; ++theme) {
@@ -40,6 +63,14 @@ TEST_F(Assets, EveryCountryHasAFlagAndEveryFlagACountry) {
     }
   }
   EXPECT_GE(countries, 249);
+}
+
+TEST_F(Assets, TheWaitingSpinnerDoesNotCarryTheSignOfTheButtonsBesideIt) {
+  // The next-table and reload buttons, and the spinners shown while they wait.
+  const auto button = engine::textures().load("replay_btn.png");
+  const auto spinner = engine::textures().load("player_thinking_3.png");
+  ASSERT_TRUE(button && spinner);
+  EXPECT_LT(sharedSign(button->image, spinner->image), 0.2f);
 }
 
 TEST_F(Assets, EveryFontMeasuresText) {
