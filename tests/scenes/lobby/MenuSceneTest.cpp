@@ -214,6 +214,30 @@ TEST_F(Menu, AreaButtonsDrawAsATwoByThreeGrid) {
   EXPECT_LT(middle(plates[0]).x, middle(plates[1]).x);
 }
 
+TEST_F(Menu, AreaDecorationsStandClearOfTheTitlesInBothLanguages) {
+  UserModel* model = UserModel::getInstance();
+  model->loadLanguage();
+  const auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.origin.x < b.right() && b.origin.x < a.right() && a.origin.y < b.top() &&
+           b.origin.y < a.top();
+  };
+  for (const GAME_LANGUAGE language : {LANGUAGE_ENGLISH, LANGUAGE_VIETNAMESE}) {
+    model->setLanguage(language);
+    open();
+    for (auto* node : nodesShowing(*menu_, "button_frame_1.png")) {
+      auto* child = dynamic_cast<engine::Button*>(node);
+      ASSERT_NE(child, nullptr);
+      const engine::Label& title = child->title();
+      SCOPED_TRACE(title.text());
+      for (const auto* decoration : nodesBelow<engine::Sprite>(*child)) {
+        if (decoration->parent() != child) continue;
+        EXPECT_FALSE(overlaps(decoration->boundsInParent(), title.boundsInParent()))
+            << decoration->boundsInParent().origin.y << " " << title.boundsInParent().top();
+      }
+    }
+  }
+}
+
 TEST_F(Menu, LanguageSwitchRelabelsExactlyTheSixTitlesAndBack) {
   UserModel* model = UserModel::getInstance();
   model->loadLanguage();
