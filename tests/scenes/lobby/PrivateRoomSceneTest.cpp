@@ -1,5 +1,6 @@
 #include "scenes/lobby/PrivateRoomScene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,39 @@ class PrivateRoom : public EngineTest {
 
   PrivateRoomScene* screen_ = nullptr;
 };
+
+TEST_F(PrivateRoom, ButtonTextsStayClearOfTheirButtonsBordersInBothLanguages) {
+  model()->loadLanguage();
+  for (const GAME_LANGUAGE language : {LANGUAGE_ENGLISH, LANGUAGE_VIETNAMESE}) {
+    SCOPED_TRACE(language);
+    model()->setLanguage(language);
+    open();
+    const auto clocks = nodesShowing(*screen_, "long_button.png");
+    ASSERT_EQ(clocks.size(), 3u);
+    const struct {
+      std::string text;
+      const engine::Node* button;
+    } cases[] = {{"OK", nodesShowing(*screen_, "rect_btn.png").back()},
+                 {model()->getText("Paste"), nodesShowing(*screen_, "short_button.png").at(0)},
+                 {model()->getText("15'/match, 1'/move"), clocks[0]},
+                 {model()->getText("30'/match, 5'/move"), clocks[1]},
+                 {model()->getText("60'/match"), clocks[2]}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.text);
+      const engine::Label* label = labelReading(*screen_, c.text);
+      ASSERT_NE(label, nullptr);
+      const engine::Rect text = label->boundsInWorld();
+      const engine::Rect button = c.button->boundsInWorld();
+      // Clear of the border's line by as much again: a tenth of the shorter side.
+      const float margin = 0.1f * std::min(button.size.width, button.size.height);
+      EXPECT_GE(text.origin.x, button.origin.x + margin)
+          << text.size.width << " in " << button.size.width;
+      EXPECT_LE(text.right(), button.right() - margin);
+      EXPECT_GE(text.origin.y, button.origin.y);
+      EXPECT_LE(text.top(), button.top());
+    }
+  }
+}
 
 TEST_F(PrivateRoom, VariantButtonCreatesARoomUnderANumberOfVariantRandomPartAndClock) {
   open();
