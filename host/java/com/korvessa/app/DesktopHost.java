@@ -18,7 +18,8 @@ public final class DesktopHost {
           + " [--screenshots <folder>] [--area chess|watch|private]\n"
           + "   or: DesktopHost <library> <asset root> <writable folder> - --server <port>"
           + " --account <id,name,wins,losses,elo> --games <file> (--play chess|blind,... | --watch"
-          + " | --soak <games>) [--screenshots <folder>]";
+          + " | --soak <games>) [--screenshots <folder>]\n"
+          + "   or: DesktopHost <library> <asset root> <writable folder> - --tour <folder>";
   private static final String MENU = "MenuScene";
   static final int SCREEN_WIDTH = 1080;
   static final int SCREEN_HEIGHT = 2340;
@@ -41,6 +42,18 @@ public final class DesktopHost {
   private DesktopHost() {}
 
   public static void main(String[] args) {
+    if (args.length == 6 && args[4].equals("--tour") && !args[3].equals("-")) {
+      ScreenTour.runOne(args[0], args[1], args[2], args[3], args[5]);
+      return;
+    }
+    if (args.length == 6 && args[3].equals("-") && args[4].equals("--tour")) {
+      String failure = ScreenTour.run(args[0], args[1], args[2], args[5]);
+      if (!failure.isEmpty()) {
+        System.err.println(failure);
+        System.exit(1);
+      }
+      return;
+    }
     if (Arrays.asList(args).contains("--server")) {
       String failure = DeviceRun.main(args);
       if (!failure.isEmpty()) {

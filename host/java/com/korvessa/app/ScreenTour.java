@@ -1,0 +1,472 @@
+package com.korvessa.app;
+
+import java.awt.image.BufferedImage;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Comparator;
+import java.util.List;
+import java.util.function.BooleanSupplier;
+import java.util.stream.Stream;
+import javax.imageio.ImageIO;
+
+/**
+ * Opens every screen and pop-up of the app once, as a player and the host reach them: by taps on
+ * what the screen shows and by the host's own events, on a phone and on a tablet, in English and
+ * in Vietnamese. It saves a settled picture of each, named by its order, screen and state, into a
+ * folder of each device and language, and prints the list. A picture must differ from the screen
+ * beneath it: a pop-up from its screen just before it opened, a screen from the one before it.
+ */
+final class ScreenTour {
+  private record Device(String name, int width, int height) {}
+
+  private static final Device[] DEVICES = {
+    new Device("phone", 1080, 2340), new Device("tablet", 1536, 2048)
+  };
+  private static final String[] LANGUAGES = {"en", "vi"};
+  private static final int FRAME_BUDGET = 900;
+  /** A pop-up grows into place, and a replay plays its moves, within this many frames. */
+  private static final int POPUP_FRAMES = 60;
+
+  private static final int REPLAY_STILL_FRAMES = 120;
+  /** Less than this share of the pixels changed, and the picture shows nothing new. */
+  private static final double LEAST_CHANGE = 0.002;
+
+  private final Path folder;
+  private final boolean isTablet;
+  private final SimulatedServer server;
+  private final List<String> failures;
+  private final List<String> pictures = new ArrayList<>();
+  private Path lastScreen;
+  private Path beneath;
+  private int count;
+  private boolean isEnded;
+
+  private ScreenTour(
+      Path folder, boolean isTablet, SimulatedServer server, List<String> failures) {
+    this.folder = folder;
+    this.isTablet = isTablet;
+    this.server = server;
+    this.failures = failures;
+  }
+
+  /**
+   * "" when every picture was saved and shows something new, else the failures, one a line. Each
+   * device and language runs in a process of its own, as a fresh install; they run side by side.
+   */
+  static String run(String library, String assetRoot, String writableRoot, String pictureRoot) {
+    List<String> failures = new ArrayList<>();
+    List<Process> processes = new ArrayList<>();
+    List<Path> logs = new ArrayList<>();
+    String java = ProcessHandle.current().info().command().orElse("java");
+    try {
+      Files.createDirectories(Path.of(writableRoot));
+      for (Device device : DEVICES) {
+        for (String language : LANGUAGES) {
+          String name = device.name() + "-" + language;
+          Path log = Path.of(writableRoot, name + ".log");
+          logs.add(log);
+          processes.add(
+              new ProcessBuilder(java, "-Dfile.encoding=UTF-8", "-cp",
+                      System.getProperty("java.class.path"), DesktopHost.class.getName(),
+                      library, assetRoot, writableRoot, name, "--tour", pictureRoot)
+                  .redirectErrorStream(true)
+                  .redirectOutput(log.toFile())
+                  .start());
+        }
+      }
+      for (int i = 0; i < processes.size(); i++) {
+        int code = processes.get(i).waitFor();
+        for (String line : Files.readAllLines(logs.get(i), StandardCharsets.UTF_8)) {
+          if (line.startsWith("picture: ")) System.out.println(line);
+          if (line.startsWith("failure: ")) failures.add(line.substring(9));
+        }
+        if (code != 0) failures.add(logs.get(i) + ": the tour ended with " + code);
+      }
+    } catch (IOException | InterruptedException error) {
+      failures.add("The tour cannot run: " + error);
+    }
+    return String.join("\n", failures);
+  }
+
+  /** One device and language ("phone-en"): prints its pictures and its failures. */
+  static void runOne(String library, String assetRoot, String writableRoot, String name,
+      String pictureRoot) {
+    List<String> failures = new ArrayList<>();
+    try {
+      Device device = null;
+      for (Device candidate : DEVICES) {
+        if (name.startsWith(candidate.name() + "-")) device = candidate;
+      }
+      int language = List.of(LANGUAGES).indexOf(name.substring(name.indexOf('-') + 1));
+      if (device == null || language < 0) throw new IllegalArgumentException(name);
+      System.load(Path.of(library).toAbsolutePath().toString());
+      Path writable = fresh(Path.of(writableRoot, name));
+      Path state = writable.resolve("server.properties");
+      Files.writeString(
+          state,
+          "userId=tour-1\nname=Kỳ Thủ\nwins=12\nlosses=7\nelo=1530\nlanguageFlag=" + language
+              + "\nopponentId=tour-2\nopponentName=Đối Thủ\nopponentElo=1480\n",
+          StandardCharsets.UTF_8);
+      SimulatedServer server = new SimulatedServer(state, false);
+      HostActivity.server = server;
+      ScreenTour tour = new ScreenTour(
+          fresh(Path.of(pictureRoot, name)), device == DEVICES[1], server, failures);
+      if (HostActivity.engineStart(
+          assetRoot, writable.toString(), device.width(), device.height(), false)) {
+        try {
+          tour.visit();
+        } finally {
+          HostActivity.engineStop();
+        }
+      } else {
+        failures.add(name + ": the app did not launch");
+      }
+      tour.pictures.forEach(picture -> System.out.println("picture: " + picture));
+    } catch (IOException | RuntimeException | UnsatisfiedLinkError error) {
+      failures.add(name + ": the tour cannot run: " + error);
+    }
+    failures.forEach(failure -> System.out.println("failure: " + failure));
+  }
+
+  private static Path fresh(Path folder) throws IOException {
+    if (Files.exists(folder)) {
+      try (Stream<Path> files = Files.walk(folder)) {
+        for (Path file : files.sorted(Comparator.reverseOrder()).toList()) Files.delete(file);
+      }
+    }
+    return Files.createDirectories(folder.toAbsolutePath());
+  }
+
+  private void visit() {
+    awaitScreen("LoadingScene");
+    screen("signing-in");
+    awaitScreen("MenuScene");
+    screen("signed-in");
+
+    visitProfile();
+    visitSettings();
+    visitThroughTheme("friend_list_btn.png", 0, "FollowingScene", "following");
+    HostActivity.onFollowingUserGot("tour-3", "Eve");
+    frames(DesktopHost.SETTLE_FRAMES);
+    screen("a-friend");
+    visitThroughTheme("leaderboard_btn.png", 0, "LeaderboardScene", "leaderboard");
+    HostActivity.addLeaderboardEntry("tour-3", "Eve", 1800, 20);
+    HostActivity.addLeaderboardEntry("tour-4", "Fay", 1700, 30);
+    frames(DesktopHost.SETTLE_FRAMES);
+    screen("two-players");
+    visitThroughTheme("button_frame_1.png", 2, "PrivateRoomScene", "private-room");
+    visitWatching();
+    visitTable();
+    visitFaceDownTable();
+    visitHistory();
+  }
+
+  private void visitProfile() {
+    openMenu();
+    tap("empty_btn.png", 0);
+    awaitScreen("UserProfileScene");
+    screen("own");
+    popUp("pen.png", 0, "name-change");
+    // The device change, the third of the profile's plates.
+    tap("chat_frame.png", 2);
+    awaitScreen("LoginScene");
+    screen("device-change");
+    openMenu();
+    tap("empty_btn.png", 0);
+    awaitScreen("UserProfileScene");
+    frames(DesktopHost.SETTLE_FRAMES);
+    popUp("chat_frame.png", 0, "delete-question");
+    // Yes, three times over.
+    for (int yes = 0; yes < 3; yes++) {
+      tap("new_game_frame.png", 0);
+      frames(POPUP_FRAMES);
+    }
+    awaitScreen("DeleteAccountScene");
+    screen("account-deletion");
+  }
+
+  private void visitSettings() {
+    openMenu();
+    tap("setting_circle_btn.png", 0);
+    awaitScreen("SettingScene");
+    screen("settings");
+    tap("clear_level_btn.png", 0);
+    awaitScreen("BoardSettingScene");
+    screen("themes");
+  }
+
+  /** A menu button that opens its screen through the theme loading. */
+  private void visitThroughTheme(String picture, int index, String goal, String state) {
+    openMenu();
+    tap(picture, index);
+    awaitScreen("ThemeLoadingScene");
+    screen(state);
+    awaitScreen(goal);
+    screen(state);
+  }
+
+  private void visitWatching() {
+    visitThroughTheme("button_frame_1.png", 3, "SelectRoomScene", "live-rooms");
+    HostActivity.addAuditRoom("room-5", "Eve", "Fay", 1500, 1600);
+    frames(DesktopHost.SETTLE_FRAMES);
+    screen("a-room");
+    tap("chat_frame.png", 0);
+    awaitScreen("WatchScene");
+    HostActivity.displayAuditUsers(
+        "tour-3", "Eve", "", 1, 2, 1500, false, "tour-4", "Fay", "", 3, 4, 1600, 1, false);
+    HostActivity.onAuditUserStart(0);
+    HostActivity.onAuditUserStart(1);
+    HostActivity.onAuditMoveReceived(7, 2, 4, 2, 0, false);
+    HostActivity.onAuditMoveReceived(7, 9, 6, 7, 1, false);
+    frames(POPUP_FRAMES);
+    screen("two-moves");
+    beforePopUp();
+    HostActivity.onChallengeReceived("tour-6", 0);
+    afterPopUp("challenge");
+  }
+
+  private void visitTable() {
+    openMenu();
+    tap("button_frame_1.png", 0);
+    awaitScreen("ThemeLoadingScene");
+    awaitScreen("OnlineScene");
+    frames(DesktopHost.SETTLE_FRAMES);
+    screen("seated");
+    tap("new_game_frame.png", 0);
+    HostActivity.onUserStart(false, true, true);
+    frames(DesktopHost.SETTLE_FRAMES);
+    tapSquare(7, 2);
+    tapSquare(4, 2);
+    frames(POPUP_FRAMES);
+    HostActivity.onMoveReceived(7, 9, 6, 7, 1, false);
+    frames(POPUP_FRAMES);
+    screen("two-moves");
+    popUp("puzzle_select_btn.png", 0, "menu");
+    tap("puzzle_select_btn.png", 0);
+    frames(POPUP_FRAMES);
+    // On a tablet the avatars take no tap: something lies over them there.
+    if (!isTablet) {
+      popUp("human_icon.png", 0, "own-card");
+      tap("human_icon.png", 0);
+      frames(POPUP_FRAMES);
+      popUp("human_icon.png", 1, "opponent-card");
+      tap("human_icon.png", 1);
+      frames(POPUP_FRAMES);
+    }
+    HostActivity.updateAudienceNumber(1);
+    HostActivity.addAnAudience("tour-3", "Eve");
+    frames(DesktopHost.SETTLE_FRAMES);
+    popUp("eye_wood_1.png", 0, "spectators");
+    tap("eye_wood_1.png", 0);
+    frames(POPUP_FRAMES);
+    beforePopUp();
+    HostActivity.onUserWin(1);
+    afterPopUp("result");
+  }
+
+  private void visitFaceDownTable() {
+    openMenu();
+    HostActivity.onChallengeRoomIdReceived("room-7", 1);
+    awaitScreen("BlindChessScene");
+    HostActivity.onRoomReady(true, "Kỳ Thủ", "Đối Thủ", "tour-2", "", 9, 11, 1480, false, 0, 0,
+        false);
+    frames(DesktopHost.SETTLE_FRAMES);
+    screen("seated");
+    HostActivity.onUserStart(false, true, true);
+    frames(POPUP_FRAMES);
+    tapSquare(0, 3);
+    tapSquare(0, 4);
+    frames(POPUP_FRAMES);
+    screen("a-move");
+    beforePopUp();
+    HostActivity.onNoMove();
+    afterPopUp("result");
+  }
+
+  private void visitHistory() {
+    openMenu();
+    tap("button_frame_1.png", 4);
+    awaitScreen("HistoryScene");
+    screen("games");
+    popUp("exit_btn.png", 0, "delete-question");
+    // No.
+    tap("new_game_frame.png", 1);
+    frames(POPUP_FRAMES);
+    openReplay(0, "HistoryWatchScene");
+    openMenu();
+    tap("button_frame_1.png", 4);
+    awaitScreen("HistoryScene");
+    tap("empty_btn.png", 1);
+    frames(DesktopHost.SETTLE_FRAMES);
+    screen("face-down-games");
+    openReplay(0, "BlindHistoryWatchScene");
+  }
+
+  /** The row's replay, once its board has stood still: at its last move. */
+  private void openReplay(int row, String goal) {
+    float[] place = place(HostActivity.engineListRowPlace(row));
+    if (place == null) {
+      failures.add(where() + ": no row " + row);
+      return;
+    }
+    tap(place);
+    awaitScreen(goal);
+    String placement = "";
+    int still = 0;
+    for (int frame = 0; frame < FRAME_BUDGET && still < REPLAY_STILL_FRAMES; frame++) {
+      frames(1);
+      String shown = HostActivity.engineBoardPlacement();
+      still = shown.equals(placement) ? still + 1 : 0;
+      placement = shown;
+    }
+    screen("at-its-end");
+  }
+
+  private void openMenu() {
+    HostActivity.openMenuScene();
+    awaitScreen("MenuScene");
+  }
+
+  // Taps
+
+  /** The n-th shown button of the picture, or with -1 the last one. */
+  private void tap(String picture, int n) {
+    String shown = HostActivity.engineButtonPlaces(picture, "");
+    String[] places = shown.isEmpty() ? new String[0] : shown.split(";");
+    int index = n < 0 ? places.length - 1 : n;
+    if (index < 0 || index >= places.length) {
+      failures.add(where() + ": no button " + picture + " " + n);
+      return;
+    }
+    tap(place(places[index]));
+  }
+
+  private void tapSquare(int col, int row) {
+    float[] place = place(HostActivity.engineSquarePlace(col, row));
+    if (place == null) {
+      failures.add(where() + ": no square " + col + ", " + row);
+      return;
+    }
+    tap(place);
+    frames(1);
+  }
+
+  private static void tap(float[] at) {
+    HostActivity.engineTouch(0, at[0], at[1]);
+    HostActivity.engineTouch(2, at[0], at[1]);
+  }
+
+  private static float[] place(String text) {
+    if (text == null || text.isEmpty()) return null;
+    String[] parts = text.split(" ");
+    return new float[] {Float.parseFloat(parts[0]), Float.parseFloat(parts[1])};
+  }
+
+  // Frames
+
+  private void frames(int count) {
+    for (int frame = 0; frame < count && !isEnded; frame++) {
+      server.deliverAnswers();
+      isEnded = !HostActivity.engineRunFrame(DesktopHost.FRAME_SECONDS);
+    }
+  }
+
+  private void awaitScreen(String goal) {
+    for (int frame = 0; frame < FRAME_BUDGET && !isEnded; frame++) {
+      if (HostActivity.engineScreenName().equals(goal)) {
+        frames(DesktopHost.SETTLE_FRAMES);
+        return;
+      }
+      frames(1);
+    }
+    failures.add(where() + ": never reached " + goal);
+  }
+
+  private String where() {
+    return folder.getFileName() + " " + (isEnded ? "(ended)" : HostActivity.engineScreenName());
+  }
+
+  // Pictures
+
+  /** The running screen, which must differ from the screen before it. */
+  private void screen(String state) {
+    Path file = save(state);
+    if (file == null) return;
+    if (lastScreen != null) expectChange(lastScreen, file);
+    lastScreen = file;
+  }
+
+  /** The pop-up that a tap on the button opens, which must differ from its screen. */
+  private void popUp(String picture, int n, String state) {
+    beforePopUp();
+    tap(picture, n);
+    afterPopUp(state);
+  }
+
+  private void beforePopUp() {
+    beneath = folder.resolve("beneath.png");
+    if (!HostActivity.engineScreenshot(beneath.toString())) beneath = null;
+  }
+
+  private void afterPopUp(String state) {
+    frames(POPUP_FRAMES);
+    Path file = save(state);
+    if (file != null && beneath != null) expectChange(beneath, file);
+    try {
+      if (beneath != null) Files.deleteIfExists(beneath);
+    } catch (IOException error) {
+      failures.add("Cannot delete " + beneath);
+    }
+  }
+
+  private Path save(String state) {
+    if (isEnded) {
+      failures.add(folder.getFileName() + ": the app ended before " + state);
+      return null;
+    }
+    count++;
+    String name =
+        String.format("%02d-%s-%s.png", count, HostActivity.engineScreenName(), state);
+    Path file = folder.resolve(name);
+    if (!HostActivity.engineScreenshot(file.toString())) {
+      failures.add("Cannot save " + file);
+      return null;
+    }
+    pictures.add(file.toString());
+    return file;
+  }
+
+  /** The picture shows more than one colour, and enough of it changed from the one beneath. */
+  private void expectChange(Path before, Path after) {
+    try {
+      BufferedImage one = ImageIO.read(before.toFile());
+      BufferedImage other = ImageIO.read(after.toFile());
+      if (one == null || other == null) {
+        failures.add("Cannot read " + before + " or " + after);
+        return;
+      }
+      long changed = 0;
+      boolean isPlain = true;
+      int first = other.getRGB(0, 0);
+      int width = Math.min(one.getWidth(), other.getWidth());
+      int height = Math.min(one.getHeight(), other.getHeight());
+      for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+          int pixel = other.getRGB(x, y);
+          if (pixel != one.getRGB(x, y)) changed++;
+          if (pixel != first) isPlain = false;
+        }
+      }
+      String name = after.getFileName().toString();
+      if (isPlain) failures.add(name + ": one plain colour");
+      if (changed < LEAST_CHANGE * width * height) {
+        failures.add(name + ": no different from " + before.getFileName());
+      }
+    } catch (IOException error) {
+      failures.add("Cannot read " + after + ": " + error);
+    }
+  }
+}
