@@ -5,6 +5,7 @@
 #include "scenes/match/LostPieces.h"
 #include "tests/scenes/match/BlindTableTest.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TrayMarks.h"
 
 namespace {
 
@@ -167,6 +168,114 @@ TEST_F(BlindTrays, OnATabletTheTraysMoveInFromTheBoardsEdges) {
   const float margin = (width - picture->size().width * picture->scale().x) * 0.5f + 51;
   EXPECT_FLOAT_EQ(shown[0].node->position().x, width - margin);
   EXPECT_FLOAT_EQ(shown[1].node->position().x, margin);
+}
+
+// Each mark as the player sees it, during the game, with a revealed kind flipping, and in the final
+// rows of an unfinished and a finished game.
+TEST_F(BlindTrays, EachMarkKeepsItsPlacePictureAndBadge) {
+  const struct {
+    const char* label;
+    bool isTablet;
+    int theme;
+    std::vector<std::string> inGame, flipping, unfinished, finished;
+  } cases[] = {
+      {"phone, theme 1",
+       false,
+       1,
+       {"Sprite blind_do_1.png (1,0) @(1440.0,2114.8) x0.700,0.700 o255 #2",
+        "Sprite xe_do_1.png (1,0) @(1332.0,2114.8) x0.700,0.700 o255 #1",
+        "Button ma_xanh_1.png (0,1) @(0.0,445.2) x0.700,0.700 o153 #1",
+        "Sprite tot_xanh_1.png (0,1) @(108.0,445.2) x0.700,0.700 o255 #1"},
+       {"Sprite blind_do_1.png (1,0) @(1440.0,2114.8) x0.700,0.700 o255 #1",
+        "Sprite xe_do_1.png (1,0) @(1332.0,2114.8) x0.700,0.700 o255 #1",
+        "Sprite phao_do_1.png (1,0.5) @(1224.0,2165.2) x0.700,0.700 o255 #1",
+        "Button ma_xanh_1.png (0,1) @(0.0,445.2) x0.700,0.700 o153 #1",
+        "Sprite tot_xanh_1.png (0,1) @(108.0,445.2) x0.700,0.700 o255 #1"},
+       {"Sprite blind_do_1.png (1,0) @(1440.0,2114.8) x0.700,0.700 o255 #1",
+        "Sprite xe_do_1.png (1,0) @(1332.0,2114.8) x0.700,0.700 o255 #1",
+        "Sprite phao_do_1.png (1,0) @(1224.0,2114.8) x0.700,0.700 o255 #1",
+        "Sprite ma_xanh_1.png (0,1) @(0.0,445.2) x0.700,0.700 o153 #1",
+        "Sprite tot_xanh_1.png (0,1) @(108.0,445.2) x0.700,0.700 o255 #1"},
+       {"Sprite ma_do_1.png (1,0) @(1440.0,2114.8) x0.700,0.700 o153 #1",
+        "Sprite xe_do_1.png (1,0) @(1332.0,2114.8) x0.700,0.700 o255 #1",
+        "Sprite phao_do_1.png (1,0) @(1224.0,2114.8) x0.700,0.700 o255 #1",
+        "Sprite ma_xanh_1.png (0,1) @(0.0,445.2) x0.700,0.700 o153 #1",
+        "Sprite tot_xanh_1.png (0,1) @(108.0,445.2) x0.700,0.700 o255 #1"}},
+      {"tablet, theme 3",
+       true,
+       3,
+       {"Sprite blind_do_3.png (1,0) @(1443.1,2138.8) x0.700,0.700 o255 #2",
+        "Sprite xe_do_3.png (1,0) @(1332.2,2138.8) x0.700,0.700 o255 #1",
+        "Button ma_xanh_3.png (0,1) @(-3.1,431.2) x0.700,0.700 o153 #1",
+        "Sprite tot_xanh_3.png (0,1) @(107.8,431.2) x0.700,0.700 o255 #1"},
+       {"Sprite blind_do_3.png (1,0) @(1443.1,2138.8) x0.700,0.700 o255 #1",
+        "Sprite xe_do_3.png (1,0) @(1332.2,2138.8) x0.700,0.700 o255 #1",
+        "Sprite phao_do_3.png (1,0.5) @(1221.3,2189.2) x0.700,0.700 o255 #1",
+        "Button ma_xanh_3.png (0,1) @(-3.1,431.2) x0.700,0.700 o153 #1",
+        "Sprite tot_xanh_3.png (0,1) @(107.8,431.2) x0.700,0.700 o255 #1"},
+       {"Sprite blind_do_3.png (1,0) @(1443.1,2138.8) x0.700,0.700 o255 #1",
+        "Sprite xe_do_3.png (1,0) @(1332.2,2138.8) x0.700,0.700 o255 #1",
+        "Sprite phao_do_3.png (1,0) @(1221.3,2138.8) x0.700,0.700 o255 #1",
+        "Sprite ma_xanh_3.png (0,1) @(-3.1,431.2) x0.700,0.700 o153 #1",
+        "Sprite tot_xanh_3.png (0,1) @(107.8,431.2) x0.700,0.700 o255 #1"},
+       {"Sprite ma_do_3.png (1,0) @(1443.1,2138.8) x0.700,0.700 o153 #1",
+        "Sprite xe_do_3.png (1,0) @(1332.2,2138.8) x0.700,0.700 o255 #1",
+        "Sprite phao_do_3.png (1,0) @(1221.3,2138.8) x0.700,0.700 o255 #1",
+        "Sprite ma_xanh_3.png (0,1) @(-3.1,431.2) x0.700,0.700 o153 #1",
+        "Sprite tot_xanh_3.png (0,1) @(107.8,431.2) x0.700,0.700 o255 #1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    UserModel::getInstance()->setIsTablet(c.isTablet);
+    UserModel::getInstance()->setBoardType(c.theme);
+    openTable();
+    startGame(/*movesFirst=*/true);
+    table_->onPieceGetCaught(HORSE, RED, false);
+    table_->onPieceGetCaught(CANNON, RED, false);
+    table_->onPieceGetCaught(CHARIOT, RED, true);
+    table_->onPieceGetCaught(HORSE, GREEN, false);
+    table_->onPieceGetCaught(SOLDIER, GREEN, true);
+    const auto check = [&](const char* when, const std::vector<std::string>& expected) {
+      SCOPED_TRACE(when);
+      EXPECT_EQ(describeTrayMarks(*table_, BlindChessScene::kLostPiece), expected);
+      EXPECT_THAT(describeTrayBadges(*table_, BlindChessScene::kLostPiece),
+                  testing::ElementsAre(kTrayBadge));
+    };
+    check("in game", c.inGame);
+    BlindTableEvents::onPieceOpened(CANNON);
+    check("flipping", c.flipping);
+    step(60 * 3);
+    table_->drawLostPieces();
+    check("final rows of an unfinished game", c.unfinished);
+    TableEvents::onUserWin(1);
+    step(35);
+    check("final rows", c.finished);
+  }
+}
+
+// The rows' first marks beside each board theme's picture on a tablet.
+TEST_F(BlindTrays, EachThemeStartsTheRowsAtItsOwnEdgeAndInset) {
+  UserModel::getInstance()->setIsTablet(true);
+  const struct {
+    int theme;
+    float upperX, upperY, lowerX, lowerY;
+  } cases[] = {
+      {1, 1443.864f, 2114.776f, -3.864f, 455.224f}, {2, 1440.000f, 2103.650f, 0.000f, 466.350f},
+      {3, 1443.104f, 2138.790f, -3.104f, 431.210f}, {4, 1443.024f, 2133.275f, -3.024f, 436.725f},
+      {5, 1443.560f, 2131.409f, -3.560f, 438.591f}, {6, 1440.000f, 2111.810f, 0.000f, 458.190f},
+      {7, 1430.000f, 2084.780f, 10.000f, 485.220f}, {8, 1430.000f, 2101.610f, 10.000f, 468.390f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.theme);
+    UserModel::getInstance()->setBoardType(c.theme);
+    openTable();
+    startGame(/*movesFirst=*/true);
+    table_->onPieceGetCaught(HORSE, RED, true);
+    table_->onPieceGetCaught(HORSE, GREEN, true);
+    const std::vector<Mark> shown = marks();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_THAT(shown[0].node->position(), IsAt(c.upperX, c.upperY));
+    EXPECT_THAT(shown[1].node->position(), IsAt(c.lowerX, c.lowerY));
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TrayMarks.h"
 
 namespace {
 
@@ -149,6 +150,77 @@ TEST_F(Trays, ResetEmptiesTheTraysAndTheNextCaptureDrawsFromNothing) {
   trays.count(HORSE, RED, true);
   trays.drawInGameLostPieces(stage());
   EXPECT_THAT(shown(), ElementsAre("ma_do_1.png 1"));
+}
+
+TEST_F(Trays, EachIconKeepsItsPlacePictureAndBadge) {
+  const struct {
+    const char* label;
+    bool isTablet;
+    std::vector<std::string> inGame, final;
+  } cases[] = {{"phone",
+                false,
+                {"Sprite blind_do_1.png (1,0) @(1440.0,2055.7) x0.560,0.560 o255 #2",
+                 "Sprite xe_do_1.png (1,0) @(1332.0,2055.7) x0.560,0.560 o255 #1",
+                 "Sprite blind_xanh_1.png (0,1) @(0.0,504.3) x0.560,0.560 o255 #1",
+                 "Sprite tot_xanh_1.png (0,1) @(108.0,504.3) x0.560,0.560 o255 #1"},
+                {"Sprite ma_do_1.png (1,0) @(1440.0,2055.7) x0.560,0.560 o153 #1",
+                 "Sprite phao_do_1.png (1,0) @(1332.0,2055.7) x0.560,0.560 o153 #1",
+                 "Sprite xe_do_1.png (1,0) @(1224.0,2055.7) x0.560,0.560 o255 #1",
+                 "Sprite ma_xanh_1.png (0,1) @(0.0,504.3) x0.560,0.560 o153 #1",
+                 "Sprite tot_xanh_1.png (0,1) @(108.0,504.3) x0.560,0.560 o255 #1"}},
+               {"tablet",
+                true,
+                {"Sprite blind_do_1.png (1,0) @(1389.0,2055.7) x0.560,0.560 o255 #2",
+                 "Sprite xe_do_1.png (1,0) @(1300.3,2055.7) x0.560,0.560 o255 #1",
+                 "Sprite blind_xanh_1.png (0,1) @(51.0,514.3) x0.560,0.560 o255 #1",
+                 "Sprite tot_xanh_1.png (0,1) @(139.7,514.3) x0.560,0.560 o255 #1"},
+                {"Sprite ma_do_1.png (1,0) @(1389.0,2055.7) x0.560,0.560 o153 #1",
+                 "Sprite phao_do_1.png (1,0) @(1300.3,2055.7) x0.560,0.560 o153 #1",
+                 "Sprite xe_do_1.png (1,0) @(1211.6,2055.7) x0.560,0.560 o255 #1",
+                 "Sprite ma_xanh_1.png (0,1) @(51.0,514.3) x0.560,0.560 o153 #1",
+                 "Sprite tot_xanh_1.png (0,1) @(139.7,514.3) x0.560,0.560 o255 #1"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    UserModel::getInstance()->setIsTablet(c.isTablet);
+    CapturedPieceTrays trays(RED, true);
+    trays.count(HORSE, RED, false);
+    trays.count(CANNON, RED, false);
+    trays.count(CHARIOT, RED, true);
+    trays.count(HORSE, GREEN, false);
+    trays.count(SOLDIER, GREEN, true);
+    trays.drawInGameLostPieces({*layer_, *board_, 1, 0.8f});
+    EXPECT_EQ(describeTrayMarks(*layer_, CapturedPieceTrays::kNodeName), c.inGame);
+    EXPECT_THAT(describeTrayBadges(*layer_, CapturedPieceTrays::kNodeName),
+                ElementsAre(kTrayBadge));
+    trays.drawLostPieces({*layer_, *board_, 1, 0.8f});
+    EXPECT_EQ(describeTrayMarks(*layer_, CapturedPieceTrays::kNodeName), c.final);
+    EXPECT_THAT(describeTrayBadges(*layer_, CapturedPieceTrays::kNodeName),
+                ElementsAre(kTrayBadge));
+  }
+}
+
+// The rows' first icons beside the same board picture under each board theme, on a tablet.
+TEST_F(Trays, EachThemeStartsTheRowsAtItsOwnEdgeAndInset) {
+  UserModel::getInstance()->setIsTablet(true);
+  const struct {
+    int theme;
+    float upperX, upperY, lowerX, lowerY;
+  } cases[] = {
+      {1, 1389.000f, 2055.670f, 51.000f, 514.330f}, {2, 1440.000f, 2087.330f, 0.000f, 482.670f},
+      {3, 1394.000f, 2067.542f, 46.000f, 502.458f}, {4, 1395.000f, 2063.585f, 45.000f, 506.415f},
+      {5, 1391.000f, 2063.585f, 49.000f, 506.415f}, {6, 1440.000f, 2087.330f, 0.000f, 482.670f},
+      {7, 1430.000f, 2087.330f, 10.000f, 482.670f}, {8, 1430.000f, 2087.330f, 10.000f, 482.670f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.theme);
+    CapturedPieceTrays trays(RED, true);
+    trays.count(HORSE, RED, true);
+    trays.count(HORSE, GREEN, true);
+    trays.drawInGameLostPieces({*layer_, *board_, c.theme, 1});
+    const auto drawn = icons();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_THAT(drawn[0].position, IsAt(c.upperX, c.upperY));
+    EXPECT_THAT(drawn[1].position, IsAt(c.lowerX, c.lowerY));
+  }
 }
 
 }  // namespace
