@@ -6,6 +6,7 @@
 #include "bridge/PluginHelper.h"
 #include "core/Buttons.h"
 #include "core/Fonts.h"
+#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
@@ -13,21 +14,15 @@
 #include "engine/platform/Log.h"
 #include "popups/OnlinePopUp.h"
 #include "popups/UserProfilePopUp.h"
+#include "scenes/LostPieceTray.h"
 #include "scenes/lobby/MenuScene.h"
 
 namespace actions = engine::actions;
 
 namespace {
 
-// How far from the screen's middle the trays stand, in board heights, and how far a tablet's trays
-// move in from the board's edge, by board theme.
-constexpr float kTrayEdge[] = {0, 0.49f, 0.51f, 0.4975f, 0.495f, 0.495f, 0.51f, 0.51f, 0.51f};
-constexpr float kTabletInset[] = {0, 51, 0, 46, 45, 49, 0, 10, 10};
 constexpr char kTipFont[] = "fonts/OpenSans-Regular.ttf";
-constexpr std::uint8_t kFaceDownMarkOpacity = 153;
 constexpr float kDoubleTapSeconds = 1.0f;
-
-int themeIndex(int theme) { return theme >= 1 && theme <= 8 ? theme : 0; }
 
 }  // namespace
 
@@ -338,9 +333,7 @@ void BlindChessScene::showOpenTip() {
   tip->play(actions::sequence({actions::wait(3.5f), actions::fadeOut(1.0f), actions::detach()}));
 }
 
-float BlindChessScene::trayEdge() const {
-  return kTrayEdge[themeIndex(board_ ? board_->getSkin() : 0)];
-}
+float BlindChessScene::trayEdge() const { return boardEdgeFactor(board_ ? board_->getSkin() : 0); }
 
 void BlindChessScene::drawInGameLostPieces(int highlightKey) {
   while (engine::Node* mark = childNamed(kLostPiece)) mark->detach();
@@ -354,142 +347,48 @@ void BlindChessScene::drawLostPieces() {
   drawOpponentTray(/*final=*/true);
 }
 
-namespace {
-
-// Where the marks of a tray go, and how far each mark moves the next one along.
-struct TrayCursor {
-  bool isTablet;
-  float markScale;
-  float x;
-  float y;
-  float direction;  // -1 right to left, +1 left to right
-  float tabletOffset;
-
-  engine::Point place() const { return {x + tabletOffset, y}; }
-  void advance(const engine::Node& mark) {
-    x += direction * (isTablet ? 1.1f * mark.size().width * markScale : 0.75f * mark.size().width);
-  }
-};
-
-}  // namespace
-
 void BlindChessScene::drawMyTray(int highlightKey, bool final) {
   const engine::Sprite* picture = boardPicture();
   if (!board_ || !picture) return;
-  const int theme = board_->getSkin();
-  const PIECE_COLOR color = board_->getMyColor();
-  const float boardWidth = picture->size().width * picture->scale().x;
-  const float boardHeight = picture->size().height * picture->scale().y;
-  const bool isTablet = userModel_->getIsTablet();
-  const float margin = (visibleSize_.width - boardWidth) * 0.5f + kTabletInset[themeIndex(theme)];
+  std::vector<TrayMark> marks = trayMarks(myLostPieces_.counts, myLostPieces_.marks, !final);
+  // At the end every kind is shown by itself; the user's face-down losses show their types only
+  // once the game is really finished.
+  for (TrayMark& mark : marks) {
+    if (!final || isGameFinished_ || !LostPieces::isFaceDown(mark.key)) continue;
+    mark.pictureKey = LostPieces::kFaceDownPicture;
+    mark.isDimmed = false;
+  }
   const float markScale = 0.7f * uiLayer_->scale().x;
-  TrayCursor cursor{isTablet,
-                    markScale,
-                    visibleSize_.width,
-                    0.5f * visibleSize_.height + trayEdge() * boardHeight,
-                    -1,
-                    isTablet ? -margin : 0};
-
-  const std::vector<int>& marks = myLostPieces_.marks;
-  int last = -1;
-  for (int i = static_cast<int>(marks.size()) - 1; i >= 0 && !final; --i) {
-    if (LostPieces::isFaceDown(marks[i]) && myLostPieces_.countOf(marks[i]) >= 1) {
-      last = i;
-      break;
-    }
-  }
-  int faceDownTotal = 0;
-  for (int i = 0; i < static_cast<int>(marks.size()); ++i) {
-    const int key = marks[i];
-    const int count = myLostPieces_.countOf(key);
-    if (count < 1) continue;
-    int shownCount = count;
-    int pictureKey = key;
-    if (LostPieces::isFaceDown(key)) {
-      if (final) {
-        // At the end every kind is shown by itself; the user's face-down losses show their types
-        // only once the game is really finished.
-        if (!isGameFinished_) pictureKey = LostPieces::kFaceDownPicture;
-      } else {
-        faceDownTotal += count;
-        if (i != last) continue;
-        shownCount = faceDownTotal;
-        pictureKey = LostPieces::kFaceDownPicture;
-      }
-    }
-    engine::Sprite* mark = engine::Sprite::create(lostPiecePicture(pictureKey, color, theme));
-    if (!mark) continue;
-    mark->setAnchor({1, 0});
-    mark->setScale(markScale);
-    mark->setPosition(cursor.place());
-    cursor.advance(*mark);
-    if (final && isGameFinished_ && LostPieces::isFaceDown(key)) {
-      mark->setOpacity(kFaceDownMarkOpacity);
-    }
-    attachMark(*mark, shownCount);
-    if (!final && key == highlightKey) {
-      mark->setAnchor({1, 0.5f});
-      mark->setPosition(
-          {mark->position().x, mark->position().y + 0.5f * mark->size().height * markScale});
-      mark->play(actions::repeat(actions::sequence({actions::scaleTo(markScale, 0, 0.45f),
-                                                    actions::scaleTo(markScale, markScale, 0.45f)}),
-                                 3));
-    }
-  }
+  drawLostPieceTray({*this, *picture, board_->getSkin(), uiLayer_->scale().x}, true,
+                    board_->getMyColor(), marks, kLostPiece,
+                    [&](engine::Node& mark, const TrayMark& shown) {
+                      if (final || shown.key != highlightKey) return;
+                      mark.setAnchor({1, 0.5f});
+                      mark.setPosition({mark.position().x,
+                                        mark.position().y + 0.5f * mark.size().height * markScale});
+                      mark.play(actions::repeat(
+                          actions::sequence({actions::scaleTo(markScale, 0, 0.45f),
+                                             actions::scaleTo(markScale, markScale, 0.45f)}),
+                          3));
+                    });
 }
 
 void BlindChessScene::drawOpponentTray(bool final) {
   const engine::Sprite* picture = boardPicture();
   if (!board_ || !picture) return;
-  const int theme = board_->getSkin();
-  const PIECE_COLOR color = board_->getMyColor() == RED ? GREEN : RED;
-  const float boardWidth = picture->size().width * picture->scale().x;
-  const float boardHeight = picture->size().height * picture->scale().y;
-  const bool isTablet = userModel_->getIsTablet();
-  const float margin = (visibleSize_.width - boardWidth) * 0.5f + kTabletInset[themeIndex(theme)];
-  const float markScale = 0.7f * uiLayer_->scale().x;
-  TrayCursor cursor{
-      isTablet, markScale,
-      0,        0.5f * visibleSize_.height - trayEdge() * boardHeight + (isTablet ? 10 : 0),
-      1,        isTablet ? margin : 0};
-
-  for (const int key : opponentLostPieces_.marks) {
-    const int count = opponentLostPieces_.countOf(key);
-    if (count < 1) continue;
-    const std::string file = lostPiecePicture(key, color, theme);
-    engine::Node* mark = nullptr;
-    if (LostPieces::isFaceDown(key) && !final) {
-      engine::Button* button = engine::Button::create(file);
-      button->setZoomsWhenPressed(true);
-      onRelease(*button, [this, button, key] { onFaceDownMarkTapped(*button, key); });
-      mark = button;
-    } else {
-      mark = engine::Sprite::create(file);
-      if (!mark) continue;
-    }
-    if (LostPieces::isFaceDown(key)) mark->setOpacity(kFaceDownMarkOpacity);
-    mark->setAnchor({0, 1});
-    mark->setScale(markScale);
-    mark->setPosition(cursor.place());
-    cursor.advance(*mark);
-    attachMark(*mark, count);
-  }
-}
-
-void BlindChessScene::attachMark(engine::Node& mark, int count) {
-  attachNamed(&mark, kLostPiece);
-  engine::Sprite* badge = engine::Sprite::create("black_circle.png");
-  if (!badge) return;
-  badge->setAnchor({1, 0});
-  badge->setPosition({mark.size().width, 0});
-  badge->setOpacity(127);
-  mark.attach(badge);
-  engine::Label* label = engine::Label::create(cuti::doubleToString(count), kPlainFont, 60);
-  label->setAnchor({0.5f, 0.5f});
-  label->setPosition(badge->size().center());
-  label->setTextColor(engine::kWhite);
-  label->setBold(true);
-  badge->attach(label);
+  std::vector<TrayMark> marks =
+      trayMarks(opponentLostPieces_.counts, opponentLostPieces_.marks, /*gathers=*/false);
+  // During the game the user turns over a captured face-down piece by tapping it twice.
+  for (TrayMark& mark : marks) mark.isButton = !final && LostPieces::isFaceDown(mark.key);
+  drawLostPieceTray({*this, *picture, board_->getSkin(), uiLayer_->scale().x}, false,
+                    board_->getMyColor() == RED ? GREEN : RED, marks, kLostPiece,
+                    [this](engine::Node& mark, const TrayMark& shown) {
+                      if (!shown.isButton) return;
+                      auto* button = static_cast<engine::Button*>(&mark);
+                      const int key = shown.key;
+                      onRelease(*button,
+                                [this, button, key] { onFaceDownMarkTapped(*button, key); });
+                    });
 }
 
 void BlindChessScene::onFaceDownMarkTapped(engine::Button& mark, int key) {

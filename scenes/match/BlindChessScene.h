@@ -122,8 +122,6 @@ class BlindChessScene : public LiveTable<BlindBoard> {
   // The marks of one tray; `final` draws the end-of-game form.
   void drawMyTray(int highlightKey, bool final);
   void drawOpponentTray(bool final);
-  // A mark of the tray hung on the table with its count badge.
-  void attachMark(engine::Node& mark, int count);
   void onFaceDownMarkTapped(engine::Button& mark, int key);
   // The picture the trays and notices measure: the displayed board's.
   float trayEdge() const;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/cuti.h"
-
 void LostPieces::reset() {
   counts.clear();
   marks.clear();
@@ -36,13 +34,4 @@ bool LostPieces::move(int from, int to) {
   --counts[from];
   ++counts[to];
   return true;
-}
-
-std::string lostPiecePicture(int key, PIECE_COLOR color, int theme) {
-  static constexpr const char* kWords[] = {"xe_", "phao_", "ma_", "tuong_", "xi_", "bo_", "tot_"};
-  const char* word = key >= 0 && key < LostPieces::kFaceDownPicture
-                         ? kWords[key % LostPieces::kFaceDownOffset]
-                         : "blind_";
-  return std::string(word) + (color == GREEN ? "xanh_" : "do_") + cuti::doubleToString(theme) +
-         ".png";
 }

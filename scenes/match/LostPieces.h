@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "core/BoardTypes.h"
+#include "scenes/LostPieceTray.h"
 
 // One tray of captured pieces at the face-down table: how many of each kind were lost and the order
 // in which the kinds are drawn, the most recently changed last. A kind's key is its piece type
 // (0-6) when it was face up when captured, the type + 7 (7-13) when it was still face down; key 14
 // names the face-down picture and is never counted.
 struct LostPieces {
-  static constexpr int kKeys = 15;
-  static constexpr int kFaceDownOffset = 7;
-  static constexpr int kFaceDownPicture = 14;
+  static constexpr int kKeys = kTrayKeyCount;
+  static constexpr int kFaceDownOffset = kTrayFirstFaceDownKey;
+  static constexpr int kFaceDownPicture = kTrayFaceDownPictureKey;
 
   static int keyOf(PIECE_TYPE type, bool wasOpened) {
     return wasOpened ? type : type + kFaceDownOffset;
@@ -33,6 +34,3 @@ struct LostPieces {
   std::map<int, int> counts;
   std::vector<int> marks;
 };
-
-// The picture of a tray mark: piece word, colour word and board theme.
-std::string lostPiecePicture(int key, PIECE_COLOR color, int theme);

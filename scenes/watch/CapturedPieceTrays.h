@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/BoardTypes.h"
+#include "scenes/LostPieceTray.h"
 
 namespace engine {
 class Node;
@@ -18,21 +19,8 @@ class Node;
 class CapturedPieceTrays {
  public:
   static constexpr char kNodeName[] = "LOST_PIECE";
-  // Keys 0-6: a piece taken face up, by its type; 7-13: taken face down, by its hidden type + 7;
-  // 14 names the face-down picture and counts nothing.
-  static constexpr int kKeyCount = 15;
-  static constexpr int kFaceDownKey = 14;
-  static constexpr int kFirstHiddenKey = 7;
-  static constexpr unsigned char kHiddenOpacity = 153;
-
-  // Where the trays are drawn: the scene's layer, the board picture they stand beside, its theme,
-  // and the scale of the scene's panel layer (1 on a phone).
-  struct Stage {
-    engine::Node& layer;
-    const engine::Node& boardPicture;
-    int theme;
-    float panelScale;
-  };
+  // Where the trays are drawn.
+  using Stage = TrayStage;
 
   // The upper tray counts the pieces of `upperColor`, the lower one all others. A spectator keeps
   // red above; a replay keeps the user's colour above and does not gather its lower tray.
@@ -56,10 +44,8 @@ class CapturedPieceTrays {
   std::vector<int> opponentLostMark;
 
  private:
-  enum class Form { Gathered, OneIconAKey };
-
   static void moveToEnd(std::vector<int>& order, int key);
-  void drawTray(const Stage& stage, bool isUpper, Form form) const;
+  void drawTray(const Stage& stage, bool isUpper, bool gathers) const;
 
   PIECE_COLOR upperColor_;
   bool lowerTrayGathers_;

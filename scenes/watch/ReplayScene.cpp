@@ -10,6 +10,7 @@
 #include "core/Buttons.h"
 #include "core/Fonts.h"
 #include "core/HardKeyLayer.h"
+#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
@@ -18,7 +19,6 @@
 #include "popups/ConfirmPopUp.h"
 #include "popups/GameFinishPopUp.h"
 #include "scenes/Pictures.h"
-#include "scenes/watch/BoardEdges.h"
 
 namespace actions = engine::actions;
 
