@@ -12,6 +12,7 @@
 #include "board/Piece.h"
 #include "bridge/PluginHelper.h"
 #include "core/Fonts.h"
+#include "core/ScreenLook.h"
 #include "core/SoundEffect.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
@@ -28,7 +29,6 @@ constexpr int kMostChecksInARow = 9;
 constexpr int kMostChasesInARow = 8;
 constexpr int kGeneralIndex = 4;
 constexpr int kQuietPliesThatDraw = 100;
-constexpr int kMessageZOrder = 9999;
 constexpr int kSquareZOrder = 0;
 constexpr int kSuggestionZOrder = 99;
 constexpr int kDragCircleZOrder = 102;
@@ -343,7 +343,7 @@ void LiveBoard<Side>::showInvalidMove(int kind) {
   for (engine::Node* part : std::initializer_list<engine::Node*>{bar, label}) {
     if (!part) continue;
     part->setPosition(sprite_->size().center());
-    sprite_->attach(part, kMessageZOrder);
+    sprite_->attach(part, kTopZOrder);
     part->play(actions::sequence({actions::wait(2), actions::fadeOut(0.5f), actions::detach()}));
   }
 }

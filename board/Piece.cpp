@@ -2,6 +2,7 @@
 
 #include "board/PieceDelegate.h"
 #include "board/PiecePictures.h"
+#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 
@@ -20,7 +21,6 @@ constexpr float kFullLift = 100;
 
 constexpr int kFarTouchCount = 2;
 constexpr float kDraggedScale = 1.25f;
-constexpr float kDraggedZOrder = 9999;
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void Piece::continueDrag(engine::Point finger) {
   if (!moveStarted_) {
     moveStarted_ = true;
     button_->setScale(kDraggedScale);
-    button_->setGlobalZOrder(kDraggedZOrder);
+    button_->setGlobalZOrder(kTopZOrder);
   } else if (delegate_) {
     delegate_->onPieceMoved(this);
   }

@@ -7,6 +7,7 @@
 #include "core/HardKeyLayer.h"
 #include "core/MainLayer.h"
 #include "core/MyAvatar.h"
+#include "core/ScreenLook.h"
 #include "core/SoundEffect.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr engine::Point kTopMiddle{0.5f, 1};
 constexpr float kSpinnerTurnSeconds = 4;
 constexpr float kRewardFadeSeconds = 2.5f;
-constexpr engine::Color kRewardColor{158, 88, 43, 255};
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void ChangeNamePopUp::onCoinRewarded(int amount) {
   const engine::Rect coinBounds = coin->boundsInParent();
 
   engine::Label* label = engine::Label::create("+" + cuti::doubleToString(amount), kPlainFont, 100);
-  label->setTextColor(kRewardColor);
+  label->setTextColor(kBrown);
   label->setAnchor({1, 0.5f});
   label->setPosition(
       {coinBounds.origin.x - 10, coinBounds.origin.y + 0.5f * coinBounds.size.height});

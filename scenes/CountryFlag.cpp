@@ -3,6 +3,7 @@
 #include "bridge/PluginHelper.h"
 #include "core/CountryCode.h"
 #include "core/Fonts.h"
+#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
@@ -13,7 +14,6 @@ namespace {
 
 namespace actions = engine::actions;
 
-constexpr engine::Color kNameColor{158, 88, 43, 255};
 constexpr float kNameSeconds = 2.5f;
 
 // The name as it stands under the flag.
@@ -22,7 +22,7 @@ engine::Label* countryNameLabel(const engine::Button& flag, const std::string& c
   engine::Label* label = engine::Label::create(country, kPlainFont, 50);
   label->setAnchor({0.5f, 1});
   label->setPosition({0.5f * flag.size().width, -20});
-  label->setTextColor(kNameColor);
+  label->setTextColor(kBrown);
   label->setBold(true);
   if (wrapsOnTablets || !UserModel::getInstance()->getIsTablet()) {
     label->wrapAt(0.3f * engine::director().visibleSize().width);

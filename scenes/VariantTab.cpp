@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Fonts.h"
+#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "engine/actions/Actions.h"
 #include "scenes/Pictures.h"
@@ -35,7 +36,7 @@ VariantTab VariantTab::add(engine::Node& parent, engine::Point top, bool isBlind
 
   tab.label = engine::Label::create(
       UserModel::getInstance()->getMenuText(isBlind ? "Blind Chess" : "Chess"), kPlainFont, 60);
-  tab.label->setTextColor(kLabelColor);
+  tab.label->setTextColor(kBrown);
   tab.label->setAnchor({0.5f, 1});
   tab.label->setPosition({top.x, top.y - 1.1f * red.height});
   parent.attach(tab.label);

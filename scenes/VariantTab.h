@@ -13,7 +13,6 @@
 // the variant's name under them. While a touch rests on it the two pictures swell; when the touch
 // ends or is cancelled they shrink back and the action runs. Its parts are children of the parent.
 struct VariantTab {
-  static constexpr engine::Color kLabelColor{158, 88, 43};
   static constexpr engine::Color kOutlineColor{255, 255, 0};
 
   // The area's top centre stands at the point.

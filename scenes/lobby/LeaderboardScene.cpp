@@ -7,6 +7,7 @@
 #include "core/Buttons.h"
 #include "core/Fonts.h"
 #include "core/HardKeyLayer.h"
+#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
@@ -190,7 +191,7 @@ void LeaderboardScene::onSpriteDownloaded(engine::Sprite* sprite) {
 void LeaderboardScene::onFirstKeyClick() { engine::scenes().replace(MenuScene::createScene()); }
 
 void LeaderboardScene::addHomeAndReload() {
-  const float homeY = std::min(engine::director().safeArea().top(), 0.97f * visibleSize_.height);
+  const float homeY = screenTop(visibleSize_.height);
   engine::Button* home = engine::Button::create("home_btn.png");
   home->setZoomsWhenPressed(true);
   home->setAnchor({1, 1});
@@ -263,7 +264,7 @@ void LeaderboardScene::addRangeButtons() {
 
     const float centerX = button->position().x + (0.5f - range.anchorX) * button->size().width;
     engine::Label* label = engine::Label::create(range.text, kPlainFont, 70);
-    label->setTextColor(VariantTab::kLabelColor);
+    label->setTextColor(kBrown);
     label->setPosition({centerX, button->position().y});
     const bool isChosen = (range.range == RANGE_MY_LEAGUE) == isLeagueShown;
     markChosen(*label, isChosen);

@@ -1,6 +1,5 @@
 #include "scenes/lobby/LoginScene.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "core/Fonts.h"
 #include "core/HardKeyLayer.h"
 #include "core/RandomDraw.h"
+#include "core/ScreenLook.h"
 #include "core/UserDataController.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
@@ -117,8 +117,7 @@ void LoginScene::addHomeButton() {
   engine::Button* home = engine::Button::create("home_btn.png");
   home->setZoomsWhenPressed(true);
   home->setAnchor({0.5f, 1});
-  const float safeTop = engine::director().safeArea().top();
-  home->setPosition({0.5f * visibleSize_.width, std::min(safeTop, 0.97f * visibleSize_.height)});
+  home->setPosition({0.5f * visibleSize_.width, screenTop(visibleSize_.height)});
   home->setScale(0.6f);
   onRelease(*home, [this] { onHomeBtn(); });
   buttonLayer_->attach(home);

@@ -10,6 +10,7 @@
 #include "core/Fonts.h"
 #include "core/HardKeyLayer.h"
 #include "core/MyAvatar.h"
+#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
@@ -49,7 +50,6 @@ constexpr int kSocialSignInCoins = 30;
 constexpr int kNameLabelOrder = 99999;
 constexpr float kBarGap = 15;
 constexpr float kIconGap = 10;
-constexpr engine::Color kRewardTextColor{158, 88, 43};
 constexpr engine::Point kShadowOffset{2, -2};
 constexpr char kVietnameseBlindTitle[] = "Cờ Úp";
 constexpr char kEnglishBlindTitle[] = "Blind Chess";
@@ -119,7 +119,7 @@ void MenuScene::languageSet(GAME_LANGUAGE language, bool quiet) {
 void MenuScene::onCoinRewarded(int amount) {
   creditCoins(amount);
   if (!roseBar_) return;
-  const RewardFloat shown = showCoinFloat(*this, rewardPoint(), amount, kRewardTextColor);
+  const RewardFloat shown = showCoinFloat(*this, rewardPoint(), amount, kBrown);
   if (shown.label) shown.label->setName(kRewardCoinLabel);
   showCounts();
 }
@@ -130,8 +130,7 @@ void MenuScene::onRoseRewarded() {
   PluginHelper::getInstance()->logWatchEvent("rose_rewarded_menu",
                                              cuti::doubleToString(model_->getRose()));
   if (roseBar_) {
-    showRewardFloat(*this, "rose.png", rewardPoint(), VideoOffers::kRosesPerVideo,
-                    kRewardTextColor);
+    showRewardFloat(*this, "rose.png", rewardPoint(), VideoOffers::kRosesPerVideo, kBrown);
     showCounts();
   }
   setIsGettingRose(false);

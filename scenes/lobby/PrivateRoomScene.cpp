@@ -8,6 +8,7 @@
 #include "core/Fonts.h"
 #include "core/HardKeyLayer.h"
 #include "core/RandomDraw.h"
+#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
 #include "scenes/Pictures.h"
@@ -138,8 +139,7 @@ void PrivateRoomScene::addHomeButton() {
   engine::Button* home = engine::Button::create("home_btn.png");
   home->setZoomsWhenPressed(true);
   home->setAnchor({0.5f, 1});
-  home->setPosition({0.5f * visibleSize_.width,
-                     std::min(engine::director().safeArea().top(), 0.97f * visibleSize_.height)});
+  home->setPosition({0.5f * visibleSize_.width, screenTop(visibleSize_.height)});
   home->setScale(0.6f);
   onRelease(*home, [] { engine::scenes().replace(MenuScene::createScene()); });
   buttonLayer_->attach(home);

@@ -1,6 +1,5 @@
 #include "scenes/lobby/SelectTableScene.h"
 
-#include <algorithm>
 #include <string>
 
 #include "bridge/PluginHelper.h"
@@ -8,6 +7,7 @@
 #include "core/Fonts.h"
 #include "core/HardKeyLayer.h"
 #include "core/MainLayer.h"
+#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
@@ -69,8 +69,7 @@ void SelectTableScene::addHomeButton() {
   home->setAnchor({0.5f, 1});
   const float h = visibleSize_.height;
   const bool isTablet = UserModel::getInstance()->getIsTablet();
-  home->setPosition({visibleSize_.width / 2,
-                     isTablet ? h : std::min(engine::director().safeArea().top(), 0.97f * h)});
+  home->setPosition({visibleSize_.width / 2, isTablet ? h : screenTop(h)});
   home->setScale(0.5f);
   onRelease(*home, [] { engine::scenes().replace(MenuScene::createScene()); });
   buttonLayer_->attach(home);

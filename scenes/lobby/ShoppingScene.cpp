@@ -6,6 +6,7 @@
 #include "core/Fonts.h"
 #include "core/HardKeyLayer.h"
 #include "core/MainLayer.h"
+#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr engine::Color kRewardTextColor{158, 88, 43};
 constexpr engine::Color kBlack{0, 0, 0};
 constexpr float kPanelScaleX = 2.2f;
 constexpr float kPanelScaleY = 2.75f;
@@ -36,7 +36,7 @@ void ShoppingScene::onRoseRewarded() {
   model_->commitSetting();
   const std::string roses = cuti::doubleToString(model_->getRose());
   PluginHelper::getInstance()->logWatchEvent("rose_rewarded_shopping", roses);
-  showRewardFloat(*this, "rose.png", rewardPoint(), VideoOffers::kRosesPerVideo, kRewardTextColor);
+  showRewardFloat(*this, "rose.png", rewardPoint(), VideoOffers::kRosesPerVideo, kBrown);
   roseCountLabel_->setText(roses);
 }
 

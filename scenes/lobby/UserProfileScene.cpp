@@ -9,6 +9,7 @@
 #include "core/Fonts.h"
 #include "core/HardKeyLayer.h"
 #include "core/MyAvatar.h"
+#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
@@ -332,7 +333,7 @@ void UserProfileScene::openDeleteQuestion() {
                         : "Deleted account cannot be recovered. Press \"Yes\" 3 times to delete",
                     false);
   question->setPopUpDelegate(this);
-  attach(question, kConfirmZOrder);
+  attach(question, kTopZOrder);
   deleteAccountBtn_->setVisible(false);
   copyIdBtn_->setVisible(false);
   socialLoginBtn_->setVisible(false);

@@ -25,7 +25,6 @@ class UserProfileScene : public engine::ColorLayer, public GameDelegate, public 
   static constexpr ScreenRegistration kRegistration = ScreenRegistration::Tag;
   static constexpr char kLoadingSpinner[] = "LOADING_INFO_SP";
   static constexpr char kSignUpErrorName[] = "SIGNUP_ERROR_POP";
-  static constexpr int kConfirmZOrder = 9999;
   static constexpr int kSignUpErrorZOrder = 99999;
 
   static engine::Scene* createScene();

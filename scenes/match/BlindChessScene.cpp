@@ -171,6 +171,8 @@ void BlindChessScene::scaleBoard() {
   own->setScale(boardPicture()->scale().x, boardPicture()->scale().y);
 }
 
+int BlindChessScene::popUpZOrder() const { return kTopZOrder; }
+
 float BlindChessScene::eyeCoverHeight() const { return 1.14f * visibleSize_.width; }
 
 void BlindChessScene::onSmallButtonAdded(engine::Button& button, bool isHome) {
@@ -188,12 +190,12 @@ void BlindChessScene::setFloatingZOrder(float z) {
 
 void BlindChessScene::onMenuOpened(OnlinePopUp& menu) {
   setFloatingZOrder(0);
-  menu.setZOrder(9999);
+  menu.setZOrder(kTopZOrder);
 }
 
 void BlindChessScene::attachCard(engine::Node& card, const char* name, bool isAutoShow) {
   // The card that opens by itself sits where the normal table puts it.
-  attachNamed(&card, name, isAutoShow ? 999 : 9999);
+  attachNamed(&card, name, isAutoShow ? 999 : kTopZOrder);
   if (auto* own = dynamic_cast<UserProfilePopUp*>(&card)) {
     own->loadBlindGameInfo(myUser_->getWin(), myUser_->getLoose(), myUser_->getElo());
   }
@@ -433,10 +435,10 @@ void BlindChessScene::onPieceOpened(PIECE_TYPE type) {
     bar->setAnchor({0.5f, 0.5f});
     bar->setPosition(center);
     bar->setScale(label->size().width * 1.1f / bar->size().width, 0.475f);
-    picture->attach(bar, 9999);
+    picture->attach(bar, kTopZOrder);
     bar->play(actions::sequence({actions::wait(2.5f), actions::fadeOut(0.5f), actions::detach()}));
   }
-  picture->attach(label, 9999);
+  picture->attach(label, kTopZOrder);
   label->play(actions::sequence({actions::wait(2.0f), actions::fadeOut(0.5f), actions::detach()}));
 }
 

@@ -97,7 +97,7 @@ class BlindChessScene : public LiveTable<BlindBoard> {
   void prepareBoardForStart() override;
   void beforeOtherMoveApplied(int index) override;
   void lockFinishedBoard() override;
-  int popUpZOrder() const override { return 9999; }
+  int popUpZOrder() const override;
   float eyeCoverHeight() const override;
   bool hidesNextTableForRoomNumber() const override { return false; }
   void onSmallButtonAdded(engine::Button& button, bool isHome) override;

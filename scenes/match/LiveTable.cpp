@@ -9,6 +9,7 @@
 #include "bridge/PluginHelper.h"
 #include "core/Buttons.h"
 #include "core/Fonts.h"
+#include "core/ScreenLook.h"
 #include "core/SoundEffect.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
@@ -280,7 +281,7 @@ void LiveTable<Board>::onEnter() {
 template <class Board>
 void LiveTable<Board>::showWaiting() {
   showBoardNotice(userModel_->getText("Player is getting ready, please wait!"), 80, 1.1f, 0.7f,
-                  9999, 9999);
+                  kTopZOrder, kTopZOrder);
 }
 
 template <class Board>
@@ -554,7 +555,7 @@ template <class Board>
 void LiveTable<Board>::showMoveOrderNoticeAtGameStart() {
   if (!board_ || board_->getMoveMade() >= 1 || !boardPicture()) return;
   showBoardNotice(userModel_->getText(isMoveFirst_ ? "You move first" : "You move second"), 64,
-                  1.22f, 0.56f, 9999, 10000);
+                  1.22f, 0.56f, kTopZOrder, 10000);
 }
 
 template <class Board>
@@ -692,9 +693,9 @@ void LiveTable<Board>::slowConnection(float) {
     if (engine::Sprite* bar = engine::Sprite::create("input_bar.png")) {
       bar->setPosition(picture->size().center());
       bar->setScale(label->size().width * 1.1f / bar->size().width, 0.7f);
-      picture->attachNamed(bar, kConnectionText, 9999);
+      picture->attachNamed(bar, kConnectionText, kTopZOrder);
     }
-    picture->attachNamed(label, kConnectionText, 9999);
+    picture->attachNamed(label, kConnectionText, kTopZOrder);
     labelDotEffect(label, 1, text);
   }
   addBoardCover(boardCoverHeight());
@@ -1072,7 +1073,8 @@ void LiveTable<Board>::showDrawRequest() {
 template <class Board>
 void LiveTable<Board>::showDrawRefuse() {
   drawRefused_ = true;
-  showBoardNotice(userModel_->getText("Opponent refuses to draw"), 80, 1.1f, 0.7f, 9999, 9999);
+  showBoardNotice(userModel_->getText("Opponent refuses to draw"), 80, 1.1f, 0.7f, kTopZOrder,
+                  kTopZOrder);
 }
 
 template <class Board>

@@ -1,6 +1,5 @@
 #include "scenes/match/TableScene.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "core/CoinReward.h"
 #include "core/Fonts.h"
 #include "core/HardKeyLayer.h"
+#include "core/ScreenLook.h"
 #include "core/SoundEffect.h"
 #include "core/SpriteDownloader.h"
 #include "core/UserDataController.h"
@@ -30,7 +30,6 @@ namespace actions = engine::actions;
 namespace {
 
 constexpr engine::Color kTableColor{235, 234, 212, 255};
-constexpr engine::Color kBrown{158, 88, 43, 255};
 constexpr engine::Color kClockColor{79, 93, 115, 255};
 constexpr engine::Color kPresentGreen{78, 163, 51, 255};
 constexpr engine::Color kAbsentGrey{166, 166, 166, 255};
@@ -277,7 +276,7 @@ void TableScene::showChatEmoji(const std::string& code) {
   const engine::Size frame = otherInfoFrame_->size();
   emoji->setPosition({0.5f * frame.width, -0.1f * frame.height + opponentEmojiRaise()});
   otherInfoFrame_->attach(emoji);
-  liftChat(*emoji, 9999);
+  liftChat(*emoji, kTopZOrder);
 }
 
 void TableScene::showAudienceChatEmoji(const std::string& code) {
@@ -287,7 +286,7 @@ void TableScene::showAudienceChatEmoji(const std::string& code) {
       {0.5f * visibleSize_.width,
        otherInfoFrame_->position().y - 1.1f * otherInfoFrame_->size().height + audienceRaise()});
   uiLayer_->attach(emoji);
-  liftChat(*emoji, 9999);
+  liftChat(*emoji, kTopZOrder);
 }
 
 void TableScene::updateAudienceCount(int count) {
@@ -319,8 +318,8 @@ void TableScene::prepareChatLabel(const std::string& line) {
   }
   chatLabel_ = engine::Label::create(line, kPlainFont, 70);
   chatLabel_->setTextColor(engine::kWhite);
-  uiLayer_->attach(chatLabel_.get(), 9999);
-  liftChat(*chatLabel_, 9999);
+  uiLayer_->attach(chatLabel_.get(), kTopZOrder);
+  liftChat(*chatLabel_, kTopZOrder);
 }
 
 float TableScene::chatLineY() const {
@@ -392,7 +391,7 @@ void TableScene::onAppEnterForeground() {
 void TableScene::addBackKeyLayer() { attach(HardKeyLayer::create(this)); }
 
 void TableScene::addTopButtons() {
-  const float top = std::min(engine::director().safeArea().top(), 0.97f * visibleSize_.height);
+  const float top = screenTop(visibleSize_.height);
   const float middle = 0.5f * visibleSize_.width;
   const float raise = isLongBoard() ? kLongBoardRaise : 0;
 
@@ -403,7 +402,7 @@ void TableScene::addTopButtons() {
   uiLayer_->attach(menuButton_.get());
   onRelease(*menuButton_, [this] {
     if (auto* menu = OnlinePopUp::toggle(*this, this, this, GAME_TYPE_PLAY)) {
-      menu->setZOrder(9999);
+      menu->setZOrder(kTopZOrder);
       onMenuOpened(*menu);
     }
   });
@@ -452,7 +451,7 @@ void TableScene::addTopButtons() {
 }
 
 void TableScene::addPlayerPanels() {
-  const float top = std::min(engine::director().safeArea().top(), 0.97f * visibleSize_.height);
+  const float top = screenTop(visibleSize_.height);
 
   myAvatarButton_ = engine::Button::create("human_icon.png");
   myAvatarButton_->setAnchor({0, 0.5f});

@@ -7,6 +7,7 @@
 #include "core/Fonts.h"
 #include "core/GameHistoryRecord.h"
 #include "core/HardKeyLayer.h"
+#include "core/ScreenLook.h"
 #include "core/UserDataController.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
@@ -23,7 +24,6 @@ namespace actions = engine::actions;
 
 namespace {
 
-constexpr engine::Color kBrown{158, 88, 43, 255};
 constexpr engine::Color kYellow{255, 255, 0, 255};
 constexpr engine::Color kGreen{0, 255, 0, 255};
 constexpr engine::Color kOrange{255, 165, 0, 255};

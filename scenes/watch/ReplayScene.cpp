@@ -1,6 +1,5 @@
 #include "scenes/watch/ReplayScene.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "board/BlindWatchBoard.h"
@@ -26,7 +25,6 @@ namespace {
 
 constexpr engine::Color kReplayColor{235, 234, 212, 255};
 constexpr engine::Color kCounterColor{79, 93, 115, 255};
-constexpr int kResultZOrder = 9999;
 constexpr int kSpinnerZOrder = 99999;
 
 void showPicture(engine::Button& button, const char* picture) {
@@ -84,8 +82,7 @@ void ReplayScene<Board>::loadReplay() {
 template <class Board>
 void ReplayScene<Board>::loadLayer() {
   const engine::Size visible = visibleSize_;
-  const engine::Rect safe = engine::director().safeArea();
-  const float top = std::min(safe.origin.y + safe.size.height, 0.97f * visible.height);
+  const float top = screenTop(visible.height);
 
   attach(HardKeyLayer::create(this));
   addBoard();
@@ -302,8 +299,8 @@ void ReplayScene<Board>::onPlayerWin(const std::string& result, const std::strin
   bar->setAnchor({0.5f, 0.5f});
   bar->setPosition(middle);
   if (bar->size().width > 0) bar->setScale(note->size().width * 1.1f / bar->size().width, 0.7f);
-  boardSprite->attach(bar, kResultZOrder);
-  boardSprite->attach(note, kResultZOrder);
+  boardSprite->attach(bar, kTopZOrder);
+  boardSprite->attach(note, kTopZOrder);
 
   const engine::Retained<ReplayScene> self(this);
   const engine::Retained<engine::Sprite> heldBar(bar);

@@ -1,11 +1,10 @@
 #include "scenes/watch/SelectRoomScene.h"
 
-#include <algorithm>
-
 #include "bridge/PluginHelper.h"
 #include "core/Buttons.h"
 #include "core/Fonts.h"
 #include "core/HardKeyLayer.h"
+#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
@@ -23,7 +22,6 @@ namespace {
 
 namespace actions = engine::actions;
 
-constexpr engine::Color kBrown{158, 88, 43};
 constexpr engine::Color kYellow{255, 255, 0};
 
 }  // namespace
@@ -65,7 +63,7 @@ void SelectRoomScene::loadLayer() {
 }
 
 void SelectRoomScene::addButtons() {
-  const float top = std::min(engine::director().safeArea().top(), 0.97f * visibleSize_.height);
+  const float top = screenTop(visibleSize_.height);
   auto* home = engine::Button::create("home_btn.png");
   home->setZoomsWhenPressed(true);
   home->setAnchor({1, 1});
@@ -279,4 +277,4 @@ void SelectRoomScene::onFirstKeyClick() {
   engine::scenes().replace(MenuScene::createScene());
 }
 
-void SelectRoomScene::onFailToJoin() { showCannotJoinMessage(*this, 9999); }
+void SelectRoomScene::onFailToJoin() { showCannotJoinMessage(*this, kTopZOrder); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "popups/ChangeNamePopUp.h"
 #include "popups/ConfirmPopUp.h"
@@ -237,7 +238,7 @@ TEST_F(ProfileScreen, DeletionNeedsThreeYesesAndNoBringsBackTwoButtons) {
   ASSERT_TRUE(pressButton(*screen, "Delete Account"));
   const auto* question = findFirst<ConfirmPopUp>(*screen);
   ASSERT_NE(question, nullptr);
-  EXPECT_EQ(question->zOrder(), UserProfileScene::kConfirmZOrder);
+  EXPECT_EQ(question->zOrder(), kTopZOrder);
   EXPECT_THAT(textsIn(*question),
               Contains("Deleted account cannot be recovered. Press \"Yes\" 3 times to delete"));
   EXPECT_FALSE(deleteButton.isVisible());
