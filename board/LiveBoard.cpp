@@ -12,6 +12,7 @@
 #include "board/Piece.h"
 #include "bridge/PluginHelper.h"
 #include "core/Fonts.h"
+#include "core/GameHistoryRecord.h"
 #include "core/ScreenLook.h"
 #include "core/SoundEffect.h"
 #include "core/UserModel.h"
@@ -375,6 +376,13 @@ void LiveBoard<Side>::onOtherMoves(int fromCol, int fromRow, int toCol, int toRo
   if (!isMoveOnBoard("onOtherMoves", fromCol, fromRow, toCol, toRow)) return;
   fromRow = kBoardRows - 1 - fromRow;
   toRow = kBoardRows - 1 - toRow;
+  // The local moves are filled only while it is the local player's turn.
+  if (!getAvailableMoves().empty()) {
+    engine::log("board", "onOtherMoves: move " + squareText(fromCol, fromRow) + " to " +
+                             squareText(toCol, toRow) +
+                             " comes in the local player's turn; move dropped");
+    return;
+  }
   if (!isPlayable("onOtherMoves", topHand(), fromCol, fromRow, toCol, toRow)) return;
   PieceT* piece = pieceAt(fromCol, fromRow);
   moveList_.push_back({Position{fromRow, fromCol}, Position{toRow, toCol}});
@@ -474,6 +482,19 @@ void LiveBoard<Side>::handTimeOut(bool own) {
   } else {
     askForMove(myMoveIndex_ + 1);
   }
+}
+
+template <class Side>
+void LiveBoard<Side>::abandonGame() {
+  isResultGiven_ = true;
+  clearPremove();
+}
+
+template <class Side>
+std::string LiveBoard<Side>::saveGame() {
+  const std::string text = moveMade_ < 1 ? "" : GameHistoryRecord::moveDigits(moveList_);
+  UserModel::getInstance()->commitSetting();
+  return text;
 }
 
 template <class Side>

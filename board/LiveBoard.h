@@ -99,6 +99,14 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   // A clock ran out: the local one loses, the opponent's makes the board ask the host.
   void handTimeOut(bool own);
   bool isResultGiven() const { return isResultGiven_; }
+  // A game begins on the board: it has no result yet.
+  void beginGame() { isResultGiven_ = false; }
+  // The local player left the running game: it has its result, so no later one is shown or
+  // reported, and no armed premove is played.
+  void abandonGame();
+  // The moves as text, four digits a move (empty before the first move); the settings are saved.
+  // Nothing keeps the text.
+  std::string saveGame();
 
   // From the sides
   void onHandWin(Side* hand) override;
@@ -142,6 +150,8 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   virtual int getMoveMade() const { return moveMade_; }
   virtual void setMoveMade(int value) { moveMade_ = value; }
   virtual bool getPieceFlying() const { return pieceFlying_; }
+  // The opponent's move is received and has not landed yet.
+  bool isOtherMoveFlying() const { return pieceFlying_ && !isLocalMoveFlying_; }
   virtual void setPieceFlying(bool value) { pieceFlying_ = value; }
   // The colour the local player is drawn in.
   virtual PIECE_COLOR getMyColor() const { return myColor_; }

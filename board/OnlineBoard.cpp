@@ -34,19 +34,25 @@ void OnlineBoard::moveBack() {
   }
   isMoveBackPending_ = false;
   PluginHelper::getInstance()->logFireBaseEvent("move_back");
+  // The opponent's reply shows that the local move reached the server: it stays.
+  const auto refuse = [](const char* why) {
+    engine::log("board", std::string("moveBack: ") + why + "; nothing taken back");
+  };
+  if (isOtherMoveFlying()) return refuse("the opponent's move is on its way");
+  if (!isMoveMarkTag(fromMark->tag()) || !isMoveMarkTag(toMark->tag())) {
+    return refuse("no move has been played");
+  }
+  const Target from = squareOfMoveMarkTag(fromMark->tag());
+  const Target to = squareOfMoveMarkTag(toMark->tag());
+  Piece* piece = pieceAt(to.col, to.row);
+  if (!piece) return refuse("the last move's square is empty");
+  if (piece->getColor() != bottomHand().getPieceColor()) {
+    return refuse("the last move was the opponent's");
+  }
   setMyMoveIndex(getMyMoveIndex() - 1);
   if (!moveList().empty() && getMoveMade() >= 1) {
     moveList().pop_back();
     setMoveMade(getMoveMade() - 1);
-  }
-  if (!isMoveMarkTag(fromMark->tag()) || !isMoveMarkTag(toMark->tag())) return;
-  const Target from = squareOfMoveMarkTag(fromMark->tag());
-  const Target to = squareOfMoveMarkTag(toMark->tag());
-  Piece* piece = pieceAt(to.col, to.row);
-  if (!piece) return;
-  if (piece->getColor() != bottomHand().getPieceColor()) {
-    engine::log("board", "moveBack: the last move was the opponent's; nothing taken back");
-    return;
   }
   fromMark->setVisible(false);
   toMark->setVisible(false);

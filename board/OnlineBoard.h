@@ -16,6 +16,7 @@ class OnlineBoard : public LiveBoard<Hand> {
   static std::unique_ptr<OnlineBoard> createWithSkin(int theme);
 
   // Takes back the local move that the host failed to store; during its flight, once it landed.
+  // Once the opponent's reply has come, the move reached the server and nothing is taken back.
   void moveBack();
   void changeHandsColor() { colorChanged_ = true; }
   void saveGameToHistory(GAME_RESULT result, const std::string& opponentName);

@@ -52,6 +52,13 @@ Screen* findMainLayer() {
   }
 }
 
+// The running scene's main layer whatever its class, found by its name as the host's events find
+// it; null when no scene runs or it has none.
+inline engine::Node* namedMainLayer() {
+  const engine::Scene* scene = engine::scenes().running();
+  return scene ? scene->childNamed(kMainLayerName) : nullptr;
+}
+
 // The running screen's layer whatever its class; null when no scene runs or it holds no screen.
 inline engine::Node* runningScreen() {
   const engine::Scene* scene = engine::scenes().running();

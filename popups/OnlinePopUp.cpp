@@ -143,8 +143,9 @@ OnlinePopUp* OnlinePopUp::toggle(engine::Node& screen, PopUpDelegate* receiver,
 }
 
 void OnlinePopUp::onChatInvalid() {
-  const engine::Node* screen = runningScreen();
-  if (auto* menu = screen ? screen->childNamed<OnlinePopUp>(kName) : nullptr) {
+  const engine::Node* screen = namedMainLayer();
+  if (!screen) return;
+  if (auto* menu = screen->childNamed<OnlinePopUp>(kName)) {
     menu->onChatError();
   } else {
     PluginHelper::getInstance()->logFireBaseEvent("chat_error_ignored");

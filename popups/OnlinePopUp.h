@@ -44,8 +44,9 @@ class OnlinePopUp : public PopUpLayer {
   // null when it closed one or could not build one.
   static OnlinePopUp* toggle(engine::Node& screen, PopUpDelegate* receiver,
                              ChatConfigDelegate* chatFlag, GAME_TYPE form);
-  // The host refused the user's last chat line: the menu open on the running screen shows it;
-  // with none open the event is only counted.
+  // The host refused the user's last chat line: the menu open on the running screen's main layer
+  // shows it; with none open there the event is only counted, and without a main layer nothing
+  // happens.
   static void onChatInvalid();
 
   // The menu shows and closes at once, and reports before it leaves the tree.

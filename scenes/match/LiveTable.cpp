@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Utf8.h"
+#include "engine/platform/Log.h"
 #include "popups/GameFinishPopUp.h"
 #include "popups/OnlinePopUp.h"
 #include "popups/VideoOffers.h"
@@ -495,6 +496,8 @@ void LiveTable<Board>::startOnlineGame() {
   eyeButton_->setVisible(false);
   prepareBoardForStart();
   if (board_) {
+    // A board kept from a game without moves still holds that game's result.
+    board_->beginGame();
     if (isMoveFirst_) {
       board_->iPlayRed();
     } else {
@@ -561,6 +564,7 @@ void LiveTable<Board>::showMoveOrderNoticeAtGameStart() {
 template <class Board>
 void LiveTable<Board>::resetGame(bool rebuild) {
   isGameFinished_ = false;
+  isGameAborted_ = false;
   drawRefused_ = false;
   iStarted_ = false;
   startPending_ = true;
@@ -670,6 +674,15 @@ void LiveTable<Board>::onPieceStartToMove() {
 
 template <class Board>
 void LiveTable<Board>::onMyMoveWritten() {
+  const int lastPly = board_ ? board_->getMyMoveIndex() + (board_->isOtherMoveFlying() ? 1 : 0) : 0;
+  if (lastPly < 1 || !isOwnPly(lastPly)) {
+    // The opponent has replied already, or no move was sent: the clocks are the opponent's
+    // reply's. The move was stored all the same, so the connection is fine.
+    engine::log("table", "onMyMoveWritten: a late acknowledgement; the clocks stay");
+    stopTimer(kSlowConnectionTimer);
+    if (slowConnectionShown_) reConnect();
+    return;
+  }
   clocks_.isLeftThinking = false;
   resetPerMoveClock(/*mine=*/false);
   stopAlarm();
@@ -889,6 +902,11 @@ void LiveTable<Board>::onGameError(bool fatal) {
     leaveRoomOnHost();
     return;
   }
+  if (isGameAborted_) {
+    engine::log("table", "onGameError: the game is aborted already");
+    return;
+  }
+  isGameAborted_ = true;
   startPending_ = true;
   stopUpdates();
   onCoinRewarded(2);
@@ -900,10 +918,9 @@ void LiveTable<Board>::onGameError(bool fatal) {
   }
 }
 
-// The board's moves are stored with each finished game; what remains is to save the settings.
 template <class Board>
 void LiveTable<Board>::saveGame() {
-  userModel_->commitSetting();
+  if (board_) board_->saveGame();
 }
 
 template <class Board>
@@ -956,22 +973,29 @@ void LiveTable<Board>::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
       if (board_) board_->surrender();
       stopAlarm();
       break;
-    case BUTTON_LEAVE_YES:
+    case BUTTON_LEAVE_YES: {
       if (eventNames().leaveYes) pluginHelper_->logFireBaseEvent(eventNames().leaveYes);
-      stopAlarm();
-      isGameFinished_ = true;
-      surrenderOnHost();
+      // The question may outlive its game: a game with its result is only left.
+      const bool resigns = isGameRunning();
+      endGameByLeaving();
+      if (resigns) surrenderOnHost();
       leaveRoomOnHost();
-      if (board_) board_->saveGameToHistory(RESULT_LOSS, storedOpponentName());
+      if (resigns && board_) board_->saveGameToHistory(RESULT_LOSS, storedOpponentName());
       clearPrivateAndAutoNext();
       // The advertisement opens over the menu that follows the splash.
       engine::scenes().replace(AdLoadScene::createScene());
       break;
-    case BUTTON_EXIT_YES:
-      if (board_) board_->saveGameToHistory(RESULT_LOSS, storedOpponentName());
-      surrenderOnHost();
+    }
+    case BUTTON_EXIT_YES: {
+      const bool resigns = isGameRunning();
+      if (resigns && board_) board_->saveGameToHistory(RESULT_LOSS, storedOpponentName());
+      // The app ends when the leave completes: what the game changed in the settings is kept.
+      userModel_->commitSetting();
+      if (resigns) surrenderOnHost();
+      endGameByLeaving();
       leaveRoomAndQuit();
       break;
+    }
     case BUTTON_DRAW_YES:
       pluginHelper_->sendDrawRequest();
       break;
@@ -1114,6 +1138,16 @@ void LiveTable<Board>::clearPrivateAndAutoNext() {
 template <class Board>
 void LiveTable<Board>::openMenu() {
   engine::scenes().replace(MenuScene::createScene());
+}
+
+template <class Board>
+void LiveTable<Board>::endGameByLeaving() {
+  stopAlarm();
+  isGameFinished_ = true;
+  stopUpdates();
+  if (!board_) return;
+  board_->abandonGame();
+  board_->lockBoard();
 }
 
 template <class Board>

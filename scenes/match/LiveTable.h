@@ -180,6 +180,8 @@ class LiveTable : public TableScene {
   void clearPrivateAndAutoNext();
   void openMenu();
   void stopAlarm();
+  // The user leaves: the game is over without a later result, its clocks and board stopped.
+  void endGameByLeaving();
   void askLeaveRoom();
   void askExit();
   void askConfirm(CONFIRM_TYPE type, const char* englishTitle, const char* englishMessage,
@@ -200,4 +202,6 @@ class LiveTable : public TableScene {
 
   std::unique_ptr<Board> board_;
   RoomNumberBar roomBar_;
+  // This game was aborted by a board error: its refund and dialog were given.
+  bool isGameAborted_ = false;
 };

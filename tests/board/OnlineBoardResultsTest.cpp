@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "core/UserDataController.h"
+#include "core/UserModel.h"
+#include "core/UserSaveData.h"
 #include "scenes/watch/HistoryWatchScene.h"
 #include "tests/support/BoardTest.h"
 #include "tests/support/StoredGameReplay.h"
@@ -129,6 +131,19 @@ TEST_F(GameResults, FinishedGameIsStoredInTheLocalFrameUnlessNoMoveWasPlayed) {
   ASSERT_EQ(games.size(), 1u);
   EXPECT_THAT(games[0], HasSubstr(",Opponent,7967"));
   EXPECT_EQ(games[0][0], '1');
+}
+
+TEST_F(GameResults, TheSavedGameTextHasFourDigitsAMoveAndTheSettingsAreSaved) {
+  setUp(kStart);
+  EXPECT_EQ(board_->saveGame(), "");
+  board_->unlockBoard();
+  tapMove("b2e2");
+  land();
+  receive("h9g7");
+  UserModel::getInstance()->setShowCount(UserModel::getInstance()->getShowCount() + 1);
+  const std::string before = engine::store().get(UserSaveData::kStoreKey);
+  EXPECT_EQ(board_->saveGame(), "12427967");
+  EXPECT_NE(engine::store().get(UserSaveData::kStoreKey), before);
 }
 
 TEST_F(GameResults, WholeGameToAMatePlaysThroughTheBoardAndIsStored) {

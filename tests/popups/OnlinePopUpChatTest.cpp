@@ -181,4 +181,16 @@ TEST_F(InGameMenu, ARefusedLineReachesOnlyTheMenuOpenOnTheRunningScreen) {
   EXPECT_THAT(floatingTexts(*menu), ElementsAre("Invalid chat message! Don't send"));
 }
 
+TEST_F(InGameMenu, ARefusedLineIsDroppedSilentlyWhereNoScreenHasAMainLayer) {
+  // The stage's layer is nobody's main layer, nor is a layer known only by its tag.
+  OnlinePopUp::onChatInvalid();
+  engine::Scene* scene = engine::Scene::create();
+  engine::Layer* tagged = engine::Layer::create();
+  tagged->setTag(kMainLayerTag);
+  scene->attach(tagged);
+  show(scene);
+  OnlinePopUp::onChatInvalid();
+  EXPECT_THAT(host().take(), IsEmpty());
+}
+
 }  // namespace

@@ -641,6 +641,68 @@ TEST_F(BlindTableAnswers, LeavingDuringAGameResignsAndLeavesOnTheFaceDownHost) {
   }
 }
 
+TEST_F(BlindTableAnswers, ExitingStoresTheLossSavesTheSettingsAndEndsTheGame) {
+  UserModel* model = UserModel::getInstance();
+  openTable();
+  startGame(/*movesFirst=*/true);
+  board().onPieceMoveToPos(0, 3, 0, 4);
+  // What the game changed in the settings, not yet saved.
+  model->setShowCount(model->getShowCount() + 2);
+  const int shown = model->getShowCount();
+  table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_EXIT_YES);
+  host().take();
+  table_->setLeftTime(0.5f);
+  step(60);
+  TableEvents::onNoMove();
+  TableEvents::onUserWin(1);
+  step(60);
+  EXPECT_THAT(host().take(), testing::Not(Contains(HasSubstr("GameFinish"))));
+  const std::vector<std::string> games = UserDataController::getInstance()->getBlindGameHistory();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0][0], '2');
+  TableEvents::onLeaveRoomComplete();
+  EXPECT_TRUE(engine::director().hasEnded());
+  restart();
+  EXPECT_EQ(UserModel::getInstance()->getShowCount(), shown);
+}
+
+TEST_F(BlindTableAnswers, YesAfterTheGameEndedOnlyLeaves) {
+  for (const POPUP_BUTTON_TYPE button : {BUTTON_EXIT_YES, BUTTON_LEAVE_YES}) {
+    SCOPED_TRACE(button);
+    UserDataController* history = UserDataController::getInstance();
+    while (!history->getBlindGameHistory().empty()) history->popBlindHistoryRecord();
+    openTable();
+    startGame(/*movesFirst=*/true);
+    board().onPieceMoveToPos(0, 3, 0, 4);
+    TableEvents::onUserWin(1);
+    step(35);
+    host().take();
+    table_->onPopUpClose(POPUP_TYPE_LAYER, button);
+    std::vector<std::string> calls = host().take();
+    EXPECT_THAT(calls, Contains("blindLeaveRoom()"));
+    EXPECT_THAT(calls, testing::Not(Contains("blindSurrender()")));
+    const std::vector<std::string> games = history->getBlindGameHistory();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0][0], '1');
+  }
+}
+
+TEST_F(BlindTableAnswers, TheOpponentsClockRunningOutAsksTheHostAndNoMoveWins) {
+  openTable();
+  startGame(/*movesFirst=*/true);
+  board().onPieceMoveToPos(0, 3, 0, 4);
+  TableEvents::onWriteMoveComplete();
+  host().take();
+  table_->setOtherTotalTime(0.5f);
+  step(31);
+  EXPECT_THAT(host().take(), ElementsAre("checkBlindMoveExist(2)"));
+  TableEvents::onNoMove();
+  EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("no_move_blind_timeout"))",
+                                         "blindGameFinish(1, 0)"));
+  step(35);
+  EXPECT_TRUE(table_->childNamed(TableScene::kFinishPopUp));
+}
+
 TEST_F(BlindTableAnswers, TheFinalPositionsButtonsFloatAboveTheBoardsAndHomeLeavesFirst) {
   openTable();
   startGame(/*movesFirst=*/true);

@@ -1,6 +1,8 @@
 #include "board/Piece.h"
 #include "bridge/ShortMoveCode.h"
+#include "core/UserDataController.h"
 #include "core/cuti.h"
+#include "popups/ConfirmPopUp.h"
 #include "popups/GameFinishPopUp.h"
 #include "tests/scenes/match/TableTest.h"
 #include "tests/support/NodeSearch.h"
@@ -284,6 +286,201 @@ TEST_F(TableGame, TheOpponentsClockIsSyncedMoreOftenAsItRunsShort) {
 }  // namespace
 
 namespace {
+
+TEST_F(TableGame, TheSecondGameAfterAGameWithoutMovesEndsAndIsStored) {
+  openTable();
+  seatOpponent(/*movesFirst=*/true, "u2", /*flag=*/true);
+  startGame(/*movesFirst=*/true);
+  passSplash();
+  // The opponent leaves before any move: a win on a board that saw no move.
+  TableEvents::onOpponentLeaveRoom();
+  ASSERT_THAT(host().take(), Contains("gameFinish(1, 0)"));
+  step(31);
+  seatOpponent(/*movesFirst=*/true, "u3", /*flag=*/true);
+  table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_NEW_GAME);
+  startGame(/*movesFirst=*/true);
+  passSplash();
+  tapMove("h2e2");
+  land();
+  TableEvents::onWriteMoveComplete();
+  host().take();
+
+  TableEvents::onNoMove();
+  EXPECT_THAT(host().take(), Contains("gameFinish(1, 0)"));
+  EXPECT_TRUE(table_->getIsGameFinished());
+  step(31);
+  EXPECT_TRUE(table_->childNamed<GameFinishPopUp>(TableScene::kFinishPopUp));
+  const std::vector<std::string> games = UserDataController::getInstance()->getGameHistory();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0][0], '1');
+  EXPECT_THAT(games[0], HasSubstr(",Bob,7242"));
+}
+
+TEST_F(TableGame, ATakeBackAfterTheOpponentsReplyLeftChangesNothing) {
+  const struct {
+    const char* label;
+    bool landed;
+  } cases[] = {{"after the landing", true}, {"during the flight", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    startOn(kTwoMoveMate, MOVE_MODE_FULL);
+    tapMove("a7a8");
+    land();
+    TableEvents::onWriteMoveComplete();
+    TableEvents::onMoveReceived(4, 0, 3, 0, 2, false);
+    if (c.landed) land();
+    host().take();
+    const std::size_t logged = logLines().size();
+    TableEvents::onWriteMoveFail();
+    ASSERT_GT(logLines().size(), logged);
+    EXPECT_THAT(logLines().back(), HasSubstr("nothing taken back"));
+    land();
+    EXPECT_TRUE(board().getPieceAdGrid(0, 8)) << "the user's rook stays";
+    EXPECT_TRUE(board().getPieceAdGrid(3, 9)) << "the opponent's general stays";
+    EXPECT_EQ(board().getMyMoveIndex(), 2);
+    EXPECT_EQ(board().getMoveList().size(), 2u);
+
+    // The game goes on with the right index and is stored whole.
+    tapMove("i0i9");
+    land();
+    EXPECT_THAT(host().take(),
+                testing::IsSupersetOf({"writeNewMove(8, 0, 8, 9, 3)", "gameFinish(1, 0)"}));
+    const std::vector<std::string> games = UserDataController::getInstance()->getGameHistory();
+    ASSERT_FALSE(games.empty());
+    EXPECT_THAT(games.back(), testing::EndsWith(",070849398089"));
+  }
+}
+
+TEST_F(TableGame, AMoveOfTheUsersOwnTurnIsDroppedAndTheChosenMoveStillGoesOut) {
+  startOn(kTwoMoveMate, MOVE_MODE_FULL);
+  Piece* rook = board().getPieceAdGrid(0, 7);
+  ASSERT_TRUE(rook);
+  tap(*rook->getButton());
+  // Ply 1 is the user's: the opponent cannot have played it.
+  const std::size_t logged = logLines().size();
+  TableEvents::onMoveReceived(4, 0, 3, 0, 1, false);
+  EXPECT_FALSE(board().getPieceFlying());
+  EXPECT_TRUE(board().getPieceAdGrid(4, 9));
+  ASSERT_GT(logLines().size(), logged);
+  EXPECT_THAT(logLines().back(), HasSubstr("move dropped"));
+
+  engine::Node* suggestion = nullptr;
+  for (const auto& child : board().getSprite()->children()) {
+    if (child->name() == OnlineBoard::kSuggestSprite &&
+        child->tag() == OnlineBoard::squareTag(0, 8)) {
+      suggestion = child.get();
+    }
+  }
+  ASSERT_TRUE(suggestion);
+  tap(centerOf(*suggestion));
+  EXPECT_THAT(host().take(), Contains("writeNewMove(0, 7, 0, 8, 1)"));
+  land();
+  EXPECT_TRUE(board().getPieceAdGrid(0, 8));
+  EXPECT_EQ(board().getMyMoveIndex(), 1);
+}
+
+TEST_F(TableGame, AnAcknowledgementAfterTheOpponentsReplyLeavesTheUsersClockRunning) {
+  const struct {
+    const char* label;
+    bool landed;
+  } cases[] = {{"after the landing", true}, {"during the flight", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    startOn(kTwoMoveMate, MOVE_MODE_FULL);
+    tapMove("a7a8");
+    land();
+    TableEvents::onMoveReceived(4, 0, 3, 0, 2, false);
+    if (c.landed) land();
+    ASSERT_TRUE(table_->getIsLeftThinking());
+    const std::size_t logged = logLines().size();
+    TableEvents::onWriteMoveComplete();
+    EXPECT_TRUE(table_->getIsLeftThinking());
+    ASSERT_GT(logLines().size(), logged);
+    EXPECT_THAT(logLines().back(), HasSubstr("acknowledg"));
+    land();
+    const float left = table_->getLeftTime(), other = table_->getRightTime();
+    step(200);
+    EXPECT_LT(table_->getLeftTime(), left);
+    EXPECT_EQ(table_->getRightTime(), other);
+    // The move was stored after all: no slow-connection banner follows.
+    EXPECT_FALSE(table_->getSlowConnectionShown());
+  }
+}
+
+TEST_F(TableGame, ReplayedMovesLandAtOnceAndSetTheClockOfTheSideThatMadeThem) {
+  // The user moves first, so odd plies are the user's.
+  startOn(kTwoMoveMate, MOVE_MODE_SHORT);
+  TableEvents::onShortMoveReceived(ShortMoveCode::encode({0, 7, 0, 8}, 6), 1, true);
+  EXPECT_TRUE(board().getPieceAdGrid(0, 8)) << "the user's ply, in the user's frame";
+  EXPECT_FALSE(board().getPieceFlying());
+  EXPECT_FLOAT_EQ(table_->getOtherTotalTime(), 360);
+  const float mine = table_->getMyTotalTime();
+  TableEvents::onShortMoveReceived(ShortMoveCode::encode({4, 0, 3, 0}, 5), 2, true);
+  EXPECT_TRUE(board().getPieceAdGrid(3, 9)) << "the opponent's ply, mirrored";
+  EXPECT_FLOAT_EQ(table_->getMyTotalTime(), std::min(300.0f, mine));
+  EXPECT_EQ(board().getMyMoveIndex(), 2);
+  EXPECT_THAT(host().take(), IsEmpty()) << "nothing is sent back for a replayed move";
+
+  // Five ints: the same parity, without clocks.
+  startOn(kTwoMoveMate, MOVE_MODE_FULL);
+  TableEvents::onMoveReceived(0, 7, 0, 8, 1, true);
+  TableEvents::onMoveReceived(4, 0, 3, 0, 2, true);
+  EXPECT_TRUE(board().getPieceAdGrid(0, 8));
+  EXPECT_TRUE(board().getPieceAdGrid(3, 9));
+  EXPECT_EQ(board().getMyMoveIndex(), 2);
+}
+
+TEST_F(TableGame, TwoSlowConnectionReportsAreClearedByOneReconnect) {
+  startOn(kTwoMoveMate, MOVE_MODE_FULL);
+  TableEvents::onSlowConnection();
+  TableEvents::onSlowConnection();
+  const auto named = [](const engine::Node& parent, const char* name) {
+    return std::count_if(parent.children().begin(), parent.children().end(),
+                         [&](const auto& child) { return child->name() == name; });
+  };
+  EXPECT_EQ(named(*table_, TableScene::kCoverBoard), 2);
+  EXPECT_EQ(named(*board().getSprite(), TableScene::kConnectionText), 4) << "two bars, two texts";
+  const float frozen = table_->getLeftTime();
+  step(30);
+  EXPECT_EQ(table_->getLeftTime(), frozen);
+  TableEvents::onReconnect();
+  EXPECT_EQ(named(*table_, TableScene::kCoverBoard), 0);
+  EXPECT_EQ(named(*board().getSprite(), TableScene::kConnectionText), 0);
+  EXPECT_FALSE(table_->getSlowConnectionShown());
+  step(30);
+  EXPECT_LT(table_->getLeftTime(), frozen);
+}
+
+TEST_F(TableGame, ABoardErrorAbortsOnceOrLeavesForTheMenu) {
+  startOn(kTwoMoveMate, MOVE_MODE_FULL);
+  tapMove("a7a8");
+  land();
+  const int coins = UserModel::getInstance()->getCoin();
+  // Twice the opponent's reply from an empty square.
+  TableEvents::onMoveReceived(4, 4, 4, 5, 2, false);
+  TableEvents::onMoveReceived(4, 4, 4, 5, 2, false);
+  EXPECT_EQ(UserModel::getInstance()->getCoin(), coins + 2);
+  EXPECT_EQ(std::count_if(table_->children().begin(), table_->children().end(),
+                          [](const auto& child) {
+                            return dynamic_cast<const ConfirmPopUp*>(child.get()) != nullptr;
+                          }),
+            1);
+  EXPECT_THAT(textsIn(*table_), Contains("Game Aborted!"));
+  EXPECT_TRUE(table_->getStartPending());
+  host().take();
+  ASSERT_TRUE(pressButton(*table_, "Ok"));
+  EXPECT_THAT(host().take(), Contains("leaveRoom()"));
+  step();
+  EXPECT_TRUE(menuRuns());
+
+  // A replayed move from an empty square: straight back to the menu.
+  startOn(kTwoMoveMate, MOVE_MODE_FULL);
+  TableEvents::onMoveReceived(4, 4, 4, 5, 1, true);
+  EXPECT_TRUE(table_->getIsGameFinished());
+  EXPECT_THAT(host().take(), Contains("leaveRoom()"));
+  step();
+  EXPECT_TRUE(menuRuns());
+}
 
 TEST_F(TableGame, TheHostsResultIsShownWithoutBeingReportedBack) {
   const struct {

@@ -139,10 +139,14 @@ TEST_F(TableMenu, EveryButtonOfTheTablesPopupsDoesWhatItsStateAllows) {
 
 TEST_F(TableMenu, LeavingForTheMenuStoresAGameRunningAsLost) {
   reach(State::Playing);
+  table_->getBoard()->onPieceMoveToPos(0, 3, 0, 4);
   table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_LEAVE_YES);
   step();
   EXPECT_FALSE(findMainLayer<OnlineScene>());
   EXPECT_FALSE(UserModel::getInstance()->getIsPrivate());
+  const std::vector<std::string> games = UserDataController::getInstance()->getGameHistory();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0][0], '2');
 }
 
 TEST_F(TableMenu, AVideoRequestOnlyCountsAsShowingWhenTheHostWasAsked) {
