@@ -18,7 +18,8 @@ std::vector<std::string> GameHistoryList::read() const {
 void GameHistoryList::append(const std::string& line) {
   auto lines = read();
   if (lines.empty() ? !backUpIfUnreadable() : lines.back() == line) return;
-  if (lines.size() >= kCapacity) lines.erase(lines.begin());
+  // A store written elsewhere may hold more than a full list.
+  if (lines.size() >= kCapacity) lines.erase(lines.begin(), lines.end() - (kCapacity - 1));
   lines.push_back(line);
   write(lines);
 }

@@ -15,8 +15,8 @@ class GameHistoryList {
 
   // Empty when the stored text is unreadable.
   std::vector<std::string> read() const;
-  // Skips a line equal to the newest and drops the oldest of a full list. An unreadable text is
-  // first kept under the first free key of "<key>_BACKUP_1", "<key>_BACKUP_2" and so on.
+  // Skips a line equal to the newest, and keeps at most kCapacity lines, the newest. An unreadable
+  // text is first kept under the first free key of "<key>_BACKUP_1", "<key>_BACKUP_2" and so on.
   void append(const std::string& line);
   // 0 is the newest; an index outside the list changes nothing.
   void removeFromNewest(int index);

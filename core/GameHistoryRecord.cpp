@@ -19,17 +19,27 @@ std::string takeField(std::string_view& rest, std::ptrdiff_t skipped = 0) {
   return field;
 }
 
-// Takes a one-digit field and its comma. A missing field reads as 0; a digit that is none of the
-// enum's values reads as 0 too, and its field's name is added to `refused`.
+// Takes a one-character field and its comma; a missing field reads as '0'.
+char takeDigit(std::string_view& rest) {
+  const char digit = rest.empty() ? '0' : rest.front();
+  rest.remove_prefix(std::min<std::size_t>(2, rest.size()));
+  return digit;
+}
+
+void refuse(std::string& refused, const char* field, char digit) {
+  refused += std::string(refused.empty() ? "" : ", ") + field + " '" + digit + "'";
+}
+
+// Takes a one-digit field and its comma. A digit that is none of the enum's values reads as 0,
+// and its field's name is added to `refused`.
 template <class Enum>
 Enum takeValue(std::string_view& rest, std::initializer_list<Enum> values, const char* field,
                std::string& refused) {
-  const char digit = rest.empty() ? '0' : rest.front();
-  rest.remove_prefix(std::min<std::size_t>(2, rest.size()));
+  const char digit = takeDigit(rest);
   for (const Enum value : values) {
     if (digit == '0' + value) return value;
   }
-  refused += std::string(refused.empty() ? "" : ", ") + field + " '" + digit + "'";
+  refuse(refused, field, digit);
   return static_cast<Enum>(0);
 }
 
@@ -38,7 +48,13 @@ Enum takeValue(std::string_view& rest, std::initializer_list<Enum> values, const
 GameHistoryRecord GameHistoryRecord::parse(std::string_view line, HISTORY_MODE list) {
   GameHistoryRecord record;
   std::string refused;
-  record.result = takeValue(line, {RESULT_DRAW, RESULT_WIN, RESULT_LOSS}, "result", refused);
+  // Every digit is a result: the history list shows one above 2 as a win, a replay as a loss.
+  const char result = takeDigit(line);
+  if (result >= '0' && result <= '9') {
+    record.result = static_cast<GAME_RESULT>(result - '0');
+  } else {
+    refuse(refused, "result", result);
+  }
   record.date = takeField(line);
   record.gameMode = takeValue(line,
                               {MODE_COMPUTER, MODE_TWO_PLAYERS, MODE_CHESS, MODE_BLIND_CHESS,

@@ -17,8 +17,9 @@ struct GameHistoryRecord {
 
   // Every comma that the other fields do not account for belongs to the name. A short line is read
   // as far as it goes, and its rest becomes the moves. The list says whether the line carries
-  // layouts: every line of the face-down list does, whatever its mode field says. A result, mode
-  // or colour that is none of its values is logged and read as 0, as a missing one is.
+  // layouts: every line of the face-down list does, whatever its mode field says. A result that is
+  // no digit, or a mode or colour that is none of its values, is logged and read as 0, as a
+  // missing one is.
   static GameHistoryRecord parse(std::string_view line, HISTORY_MODE list);
   // Four digits a move: from-column, from-row, to-column, to-row.
   static std::string moveDigits(const MoveList& moveList);

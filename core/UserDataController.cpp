@@ -25,10 +25,11 @@ GameHistoryRecord recordOfToday(const MoveList& moves, GAME_RESULT result,
 
 std::string UserDataController::getDefaultUserData() const { return UserSaveData::freshInstall(); }
 
-void UserDataController::loadUserLastGame(UserModel& model) const {
+void UserDataController::loadUserLastGame(UserModel& model) {
   const std::string stored = engine::store().get(UserSaveData::kStoreKey);
   if (stored.empty()) model.setJustInstall(true);
   parseUserData(model, stored.empty() ? getDefaultUserData() : stored);
+  isCleared_ = false;
 }
 
 void UserDataController::parseUserData(UserModel& model, const std::string& document) const {
@@ -36,10 +37,17 @@ void UserDataController::parseUserData(UserModel& model, const std::string& docu
 }
 
 void UserDataController::saveUserGame(const UserModel& model) {
+  if (isCleared_) {
+    engine::log("settings", "the settings were cleared and not loaded since; nothing saved");
+    return;
+  }
   engine::store().set(UserSaveData::kStoreKey, UserSaveData::write(model));
 }
 
-void UserDataController::clearUserData() { engine::store().set(UserSaveData::kStoreKey, ""); }
+void UserDataController::clearUserData() {
+  engine::store().set(UserSaveData::kStoreKey, "");
+  isCleared_ = true;
+}
 
 void UserDataController::saveGameHistory(const MoveList& moves, GAME_RESULT result,
                                          const std::string& opponentName, int color) {

@@ -20,11 +20,12 @@ class UserDataController : public Singleton<UserDataController> {
 
   // Settings. A load never writes.
   std::string getDefaultUserData() const;
-  void loadUserLastGame(UserModel& model) const;
+  void loadUserLastGame(UserModel& model);
   void parseUserData(UserModel& model, const std::string& document) const;
   void saveUserGame(const UserModel& model);
   // Forgets the settings document in one write, so that the next load is a fresh install's. The
-  // lists of finished games stay.
+  // lists of finished games stay. The model in memory still holds the forgotten account, so no
+  // save writes anything until the settings are loaded again.
   void clearUserData();
 
   // Normal games: GameHistoryRecord lines, listed oldest first and indexed from the newest.
@@ -51,6 +52,7 @@ class UserDataController : public Singleton<UserDataController> {
   UserDataController() = default;
 
   int levelCount_ = 0;
+  bool isCleared_ = false;
   GameHistoryList games_{"HISTORY_DATA", "GAME_HISTORY_KEY"};
   GameHistoryList blindGames_{"BLIND_HISTORY_DATA", "BLIND_GAME_HISTORY_KEY"};
 };

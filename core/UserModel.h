@@ -177,10 +177,6 @@ class UserModel : public DownloadDelegate, public Singleton<UserModel> {
   // the run share a number, so a late answer cannot reach a row it was not meant for.
   virtual int getFollowRequestCount() const { return followRequestCount_; }
   virtual void setFollowRequestCount(int value) { followRequestCount_ = value; }
-  // Leaderboard rows the host still owes to requests already sent, as far as their first rows
-  // have announced them.
-  virtual int getLdbRowsOwed() const { return ldbRowsOwed_; }
-  virtual void setLdbRowsOwed(int value) { ldbRowsOwed_ = value; }
 
  private:
   friend class Singleton<UserModel>;
@@ -243,7 +239,6 @@ class UserModel : public DownloadDelegate, public Singleton<UserModel> {
   bool isAutoNextMatch_ = false;
   bool isChatEnabled_ = true;
   int followRequestCount_ = 0;
-  int ldbRowsOwed_ = 0;
   TextTable menuTexts_;
   std::set<std::string> rejectedChallengers_;
 };

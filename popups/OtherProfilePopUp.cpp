@@ -151,11 +151,8 @@ void OtherProfilePopUp::syncFullInfo(const std::string& uid, const std::string& 
   }
   if (!cardFrame_ || !nameLabel_) return;
   cardFrame_->detachAllNamed(kLoadingSpinner);
-  if (name != nameLabel_->text()) {
-    UserModel* model = UserModel::getInstance();
-    model->updateFriendName(nameLabel_->text(), name);
-    model->commitSetting();
-  }
+  // Names are not unique: rename this player alone, when followed (which also saves).
+  if (name != nameLabel_->text()) UserModel::getInstance()->checkFollowing(uid, name);
   nameLabel_->setText(name);
   addStatsColumn({0.19f, "tuong_do_small.png", "tuong_xanh_small.png", 1.7f}, elo, wins, losses,
                  chessRedIcon_, chessGreenIcon_);

@@ -1,5 +1,7 @@
 #include "engine/platform/AudioPlayer.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -15,23 +17,29 @@ bool checkSoundExists(const std::string& file) {
 
 void AudioPlayer::preload(const std::string& file) {
   checkSoundExists(file);
-  calls_.push_back({Command::Preload, file});
+  record({Command::Preload, file});
 }
 
 int AudioPlayer::play(const std::string& file, const PlayOptions& options) {
   const int sound = checkSoundExists(file) ? ++lastSound_ : kNoSound;
-  calls_.push_back({Command::Play, file, sound, options});
+  record({Command::Play, file, sound, options});
   return sound;
 }
 
 void AudioPlayer::setEffectsVolume(float volume) {
   effectsVolume_ = volume;
-  calls_.push_back({Command::SetEffectsVolume, {}, kNoSound, {volume}});
+  record({Command::SetEffectsVolume, {}, kNoSound, {volume}});
 }
 
 void AudioPlayer::shutDown() {
   effectsVolume_ = 1;
-  calls_.push_back({Command::ShutDown});
+  record({Command::ShutDown});
+}
+
+void AudioPlayer::record(Call call) {
+  if (calls_.size() == kRecentCalls) calls_.pop_front();
+  calls_.push_back(std::move(call));
+  ++callCount_;
 }
 
 }  // namespace engine

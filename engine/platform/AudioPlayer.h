@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -12,11 +13,12 @@ struct PlayOptions {
   float pan = 0;
 };
 
-// The sound effects and the music. It makes no sound: it records every call, and logs a file that
-// is missing.
+// The sound effects and the music. It makes no sound: it records the latest calls, and logs a
+// file that is missing. An app that runs for days makes calls without end, so older ones go.
 class AudioPlayer {
  public:
   static constexpr int kNoSound = 0;
+  static constexpr std::size_t kRecentCalls = 1000;
 
   enum class Command {
     Preload,
@@ -39,12 +41,12 @@ class AudioPlayer {
   void preload(const std::string& file);
   // The id of the playing sound, or kNoSound when the file is missing.
   int play(const std::string& file, const PlayOptions& options = {});
-  void stop(int sound) { calls_.push_back({Command::Stop, {}, sound}); }
+  void stop(int sound) { record({Command::Stop, {}, sound}); }
 
-  void pauseMusic() { calls_.push_back({Command::PauseMusic}); }
-  void resumeMusic() { calls_.push_back({Command::ResumeMusic}); }
-  void pauseEffects() { calls_.push_back({Command::PauseEffects}); }
-  void resumeEffects() { calls_.push_back({Command::ResumeEffects}); }
+  void pauseMusic() { record({Command::PauseMusic}); }
+  void resumeMusic() { record({Command::ResumeMusic}); }
+  void pauseEffects() { record({Command::PauseEffects}); }
+  void resumeEffects() { record({Command::ResumeEffects}); }
 
   void setEffectsVolume(float volume);
   float effectsVolume() const { return effectsVolume_; }
@@ -52,10 +54,16 @@ class AudioPlayer {
   // The next use finds the player as new.
   void shutDown();
 
-  const std::vector<Call>& calls() const { return calls_; }
+  // The latest kRecentCalls calls, oldest first.
+  const std::deque<Call>& calls() const { return calls_; }
+  // Every call so far; the first of calls() is number callCount() - calls().size().
+  std::size_t callCount() const { return callCount_; }
 
  private:
-  std::vector<Call> calls_;
+  void record(Call call);
+
+  std::deque<Call> calls_;
+  std::size_t callCount_ = 0;
   float effectsVolume_ = 1;
   int lastSound_ = kNoSound;
 };

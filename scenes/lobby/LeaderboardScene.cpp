@@ -111,7 +111,6 @@ void LeaderboardScene::reloadPages() {
   attachNamed(spinner, kLoadingSpinner);
 
   UserModel* model = UserModel::getInstance();
-  rowsToSkip_ = model->getLdbRowsOwed();
   announcedTotal_ = 0;
   const Request& request =
       kRequests[model->getLdbMode() == LEADERBOARD_BLIND_CHESS ? 1 : 0][isLeague() ? 1 : 0];
@@ -122,7 +121,7 @@ void LeaderboardScene::reloadPages() {
 
 void LeaderboardScene::addEntry(const std::string& uid, const std::string& name, int elo,
                                 int total) {
-  if (!isOwnRow(total)) return;
+  if (!isWithinAnnouncedTotal(total)) return;
   engine::Button* row = engine::Button::create("chat_frame.png");
   const engine::Size rowSize = row->size();
   const int index = rowCount_++;
@@ -299,17 +298,9 @@ void LeaderboardScene::openProfile(const std::string& uid, const std::string& na
   if (uid != UserModel::getInstance()->getUserID()) card->enableFollowing();
 }
 
-bool LeaderboardScene::isOwnRow(int total) {
-  UserModel* model = UserModel::getInstance();
-  if (rowsToSkip_ > 0) {
-    --rowsToSkip_;
-    model->setLdbRowsOwed(model->getLdbRowsOwed() - 1);
-    engine::log("lobby", "addLeaderboardEntry: a row of an earlier request; dropped");
-    return false;
-  }
+bool LeaderboardScene::isWithinAnnouncedTotal(int total) {
   if (rowCount_ == 0) {
     announcedTotal_ = total;
-    model->setLdbRowsOwed(std::max(total - 1, 0));
     return true;
   }
   if (rowCount_ >= announcedTotal_) {
@@ -317,6 +308,5 @@ bool LeaderboardScene::isOwnRow(int total) {
                              std::to_string(announcedTotal_) + "; dropped");
     return false;
   }
-  model->setLdbRowsOwed(model->getLdbRowsOwed() - 1);
   return true;
 }

@@ -15,9 +15,7 @@
 #include "popups/PopUpDelegate.h"
 
 // The daily Elo list of either variant, its top 10 or the user's league, as the host sends it one
-// row at a time. Rows carry no request of their own, so the screen keeps no more rows than the
-// first one announces, and skips the rows still owed to an earlier request (counted in the user
-// model) before it takes the first row of its own.
+// row at a time. Each load keeps no more rows than its first one announces.
 class LeaderboardScene : public engine::ColorLayer,
                          public GameDelegate,
                          public PopUpDelegate,
@@ -56,8 +54,8 @@ class LeaderboardScene : public engine::ColorLayer,
   void addRangeButtons();
   void addStar(engine::Node& row, int rank, const std::string& uid);
   void openProfile(const std::string& uid, const std::string& name, int rank);
-  // A row that comes from no request of this screen is dropped with a log line.
-  bool isOwnRow(int total);
+  // The first row of a load sets the total; a row past it is dropped with a log line.
+  bool isWithinAnnouncedTotal(int total);
 
   engine::Size visibleSize_;
   int rowCount_ = 0;
@@ -66,6 +64,4 @@ class LeaderboardScene : public engine::ColorLayer,
   engine::Retained<engine::Layer> buttonLayer_;
   // What the first row of this load announced.
   int announcedTotal_ = 0;
-  // Rows of earlier requests still to arrive before this load's first one.
-  int rowsToSkip_ = 0;
 };

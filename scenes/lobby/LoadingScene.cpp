@@ -49,6 +49,8 @@ void LoadingScene::onDoubleKey() { engine::director().endApplication(); }
 
 bool LoadingScene::init() {
   setFill({156, 204, 201});
+  // The daily coins of an earlier sign-in in this run were granted then; wait for this one's.
+  UserModel::getInstance()->setDailyCoin(-1);
   loadLayer();
   startUpdates();
   loadImages();

@@ -10,11 +10,11 @@
 
 void MenuEvents::syncDailyCoinValue(int coins, int roses) {
   UserModel* model = UserModel::getInstance();
-  if (!isCreditable("syncDailyCoinValue", model->getCoin(), coins) ||
-      !isCreditable("syncDailyCoinValue", model->getRose(), roses)) {
-    return;
+  // The roses and the coins are two rewards; one that cannot be added leaves the other.
+  if (model->getJustInstall() && isCreditable("syncDailyCoinValue", model->getRose(), roses)) {
+    model->setRose(model->getRose() + roses);
   }
-  if (model->getJustInstall()) model->setRose(model->getRose() + roses);
+  if (!isCreditable("syncDailyCoinValue", model->getCoin(), coins)) return;
   if (auto* table = findMainLayer<OnlineScene>()) {
     table->onCoinRewarded(coins);
   } else if (auto* menu = findMainLayer<MenuScene>()) {

@@ -96,7 +96,8 @@ void PrivateRoomScene::loadLayer2() {
 
 void PrivateRoomScene::onOkBtn() {
   const std::vector<int>& digits = keypad_->typedDigits();
-  if (digits.size() < 2) return;
+  // A join would change the variant and the number that the creation's answer opens.
+  if (isCreatingRoom_ || digits.size() < 2) return;
   keypad_->spinner().setVisible(true);
   model_->setTimeMode(TIME_15_MIN);
   model_->setTargetPosition(kJoinSeat);
@@ -248,6 +249,7 @@ void PrivateRoomScene::createRoom(GAME_MODE variant) {
 }
 
 void PrivateRoomScene::pasteRoomNumber() {
+  if (isCreatingRoom_) return;
   const std::string text = PluginHelper::getInstance()->getClipboard();
   if (!isRoomNumberText(text)) return;
   keypad_->replaceDigits(text);

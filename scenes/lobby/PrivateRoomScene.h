@@ -21,7 +21,8 @@ class UserModel;
 // Private rooms. The upper half creates a room under a new six-digit number (variant, four random
 // digits, the creator's clock); the lower half joins one by its number, typed or pasted, and reads
 // the variant and the clock back from its digits. The host's answers open the game scene directly.
-// While a creation is pending the variant buttons do nothing, so one answer meets one request.
+// While a creation is pending the variant buttons, OK and paste do nothing, so the one answer
+// opens the room that was asked for.
 class PrivateRoomScene : public engine::ColorLayer, public GameDelegate {
  public:
   static constexpr ScreenRegistration kRegistration = ScreenRegistration::Name;

@@ -60,6 +60,19 @@ TEST_F(GameHistory, FullListDropsItsOldestRecord) {
   EXPECT_THAT(history.back(), HasSubstr(",B,"));
 }
 
+// A store written elsewhere may hold more than a full list.
+TEST_F(GameHistory, OverfullListKeepsOnlyItsNewestRecords) {
+  std::string lines = R"("0")";
+  for (int i = 1; i < 1005; ++i) lines += ",\"" + std::to_string(i) + "\"";
+  engine::store().set("HISTORY_DATA", R"({"GAME_HISTORY_KEY":[)" + lines + "]}");
+  save("A");
+  const auto history = data().getGameHistory();
+  EXPECT_EQ(history.size(), 999u);
+  EXPECT_EQ(history.front(), "7");
+  EXPECT_EQ(history.at(997), "1004");
+  EXPECT_THAT(history.back(), HasSubstr(",A,"));
+}
+
 TEST_F(GameHistory, RemovalCountsFromTheNewestAndPopTakesTheOldest) {
   data().popHistoryRecord();
   EXPECT_EQ(engine::store().get("HISTORY_DATA"), "");
@@ -134,14 +147,16 @@ TEST(GameHistoryLine, FaceDownListReadsLayoutsWhateverTheModeField) {
 
 class GameHistoryFields : public EngineTest {};
 
-TEST_F(GameHistoryFields, ValueOutsideItsEnumReadsAsZeroWithALogLine) {
+// Every digit is a result: the list shows the unknown ones as a win and the replay as a loss.
+TEST_F(GameHistoryFields, UnknownValueReadsAsZeroWithALogLine) {
   const struct {
     const char* line;
     const char* read;
     const char* logged;
   } cases[] = {
       {"2,d,9,0,Bob,70", "2,d,9,0,Bob,70", nullptr},
-      {"3,d,2,1,Bob,70", "0,d,2,1,Bob,70", "result '3'"},
+      {"3,d,2,1,Bob,70", "3,d,2,1,Bob,70", nullptr},
+      {"9,d,2,1,Bob,70", "9,d,2,1,Bob,70", nullptr},
       {"x,d,2,1,Bob,70", "0,d,2,1,Bob,70", "result 'x'"},
       {"1,d,3,1,Bob,70", "1,d,0,1,Bob,70", "game mode '3'"},
       {"1,d,4,2,Bob,70", "1,d,0,0,Bob,70", "game mode '4', colour '2'"},

@@ -269,6 +269,17 @@ TEST_F(OtherProfile, AFullAnswerShowsBothGamesAndRenamesAFollowedPlayer) {
                                      "blind_chess_sign.png", "blind_green_sign.png"}));
 }
 
+// Names are not unique: only the card's own player may be renamed.
+TEST_F(OtherProfile, AFullAnswerLeavesAFollowedNamesakeAlone) {
+  model_.addFollowing("friend-Y", "Lan");
+  const engine::Retained<OtherProfilePopUp> card = openLoading();
+  engine::store().set("SAVE_DATA", "");
+  card->syncFullInfo(kUid, "Lan Anh", 1610, 40, 9, 1320, 7, 8);
+  EXPECT_THAT(textsIn(*card), Contains("Lan Anh"));
+  EXPECT_THAT(model_.getFriendNames(), ElementsAre("Lan"));
+  EXPECT_EQ(engine::store().get("SAVE_DATA"), "");
+}
+
 TEST_F(OtherProfile, ADownloadedPictureReplacesTheSpinningAvatar) {
   const engine::Retained<OtherProfilePopUp> card = openLoading();
   card->startAvatarLoading();

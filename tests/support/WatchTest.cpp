@@ -1,5 +1,8 @@
 #include "tests/support/WatchTest.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/Engine.h"
 
 void WatchTest::setUp(bool redAtBottom, int theme) {
@@ -39,9 +42,11 @@ std::string WatchTest::positionOf(const WatchBoard& board) {
 std::vector<std::string> WatchTest::sounds() {
   std::vector<std::string> files;
   const auto& calls = engine::audio().calls();
-  for (; soundsSeen_ < calls.size(); ++soundsSeen_) {
-    if (calls[soundsSeen_].command == engine::AudioPlayer::Command::Play)
-      files.push_back(calls[soundsSeen_].file);
+  const std::size_t first = engine::audio().callCount() - calls.size();
+  soundsSeen_ = std::max(soundsSeen_, first);
+  for (; soundsSeen_ < engine::audio().callCount(); ++soundsSeen_) {
+    const auto& call = calls[soundsSeen_ - first];
+    if (call.command == engine::AudioPlayer::Command::Play) files.push_back(call.file);
   }
   return files;
 }

@@ -17,5 +17,15 @@ TEST_F(Audio, EachSoundGetsItsOwnIdAndAMissingOneIsLogged) {
   EXPECT_THAT(logLines(), ElementsAre(HasSubstr("missing.mp3")));
 }
 
+// A long session makes calls without end; a test reads only the latest.
+TEST_F(Audio, KeepsTheLatestCallsAndCountsThemAll) {
+  const int total = static_cast<int>(AudioPlayer::kRecentCalls) + 5;
+  for (int sound = 1; sound <= total; ++sound) audio().stop(sound);
+  EXPECT_EQ(audio().calls().size(), AudioPlayer::kRecentCalls);
+  EXPECT_EQ(audio().calls().front().sound, 6);
+  EXPECT_EQ(audio().calls().back().sound, total);
+  EXPECT_EQ(audio().callCount(), static_cast<std::size_t>(total));
+}
+
 }  // namespace
 }  // namespace engine

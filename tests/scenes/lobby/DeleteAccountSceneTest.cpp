@@ -9,6 +9,7 @@
 #include "popups/ConfirmPopUp.h"
 #include "scenes/lobby/AccountScreenEvents.h"
 #include "scenes/lobby/LoadingScene.h"
+#include "scenes/lobby/MenuEvents.h"
 #include "scenes/lobby/MenuScene.h"
 #include "scenes/lobby/UserProfileScene.h"
 #include "tests/support/EngineTest.h"
@@ -169,6 +170,40 @@ TEST_F(AccountDeletion, PlayStartsOverAsAFreshInstallThatKeepsTheGames) {
   model_.commitSetting();
   EXPECT_EQ(storedSettings().find("u-77"), std::string::npos)
       << "the deleted account's followed players are gone";
+}
+
+// Whatever saves between the host's report and "Play" (a daily answer that no screen takes, a
+// rename of a followed player), the deleted account is not written back.
+TEST_F(AccountDeletion, NothingOfTheDeletedAccountIsWrittenAfterTheReport) {
+  signIn();
+  show(DeleteAccountScene::createScene());
+  AccountScreenEvents::onAccountDeleted();
+  MenuEvents::syncDailyCoinValue(1, 0);
+  model_.checkFollowing("u-77", "Bobby");
+  model_.commitSetting();
+  EXPECT_EQ(storedSettings(), "");
+  EXPECT_THAT(logLines(), Contains(HasSubstr("settings")));
+
+  ASSERT_TRUE(pressButton(*runningScreen(), "Play"));
+  step();
+  EXPECT_EQ(model_.getUserID(), "");
+  ASSERT_TRUE(runUntil("the menu", [] { return findMainLayer<MenuScene>() != nullptr; }));
+  EXPECT_THAT(host().take(), Contains(HasSubstr(R"(startLoginIn("", )")));
+  model_.commitSetting();
+  EXPECT_NE(storedSettings(), "") << "the fresh install saves again";
+}
+
+// The earlier run's daily coins were granted already; the fresh install waits for its own answer.
+TEST_F(AccountDeletion, PlayGrantsTheDailyCoinsOnceAfterTheHostsNewAnswer) {
+  signIn();
+  model_.setDailyCoin(4);
+  show(DeleteAccountScene::createScene());
+  AccountScreenEvents::onAccountDeleted();
+  ASSERT_TRUE(pressButton(*runningScreen(), "Play"));
+  ASSERT_TRUE(runUntil("the menu", [] { return findMainLayer<MenuScene>() != nullptr; }));
+  EXPECT_EQ(model_.getCoin(), 8);
+  MenuEvents::syncDailyCoinValue(4, 0);
+  EXPECT_EQ(model_.getCoin(), 12);
 }
 
 }  // namespace

@@ -187,25 +187,20 @@ TEST_F(Leaderboard, RowsPastTheAnnouncedTotalAreDropped) {
   EXPECT_THAT(logLines(), Contains(HasSubstr("past the announced 3")));
 }
 
-TEST_F(Leaderboard, RowsStillOwedToAnEarlierRequestDoNotEnterTheNextList) {
+// A list that arrived short of its announced total owes nothing to the next load.
+TEST_F(Leaderboard, EveryLoadShowsItsOwnRowsWhateverAnEarlierListLacked) {
   open();
   sendRows(1, 2, 5);
-  ASSERT_TRUE(pressButton(*screen_, "replay_btn.png"));
-  sendRows(3, 5, 5);
-  EXPECT_TRUE(rows().empty()) << "the rest of the first list";
-  sendRows(11, 12, 2);
-  EXPECT_THAT(namesAndStars(), ElementsAre("P11 1.25", "P12 1"));
-
-  // The same across a fresh screen: the top-10 tab while a league was arriving.
-  UserModel::getInstance()->setLdbRange(RANGE_MY_LEAGUE);
   open();
-  sendRows(21, 21, 3);
-  tap(*nodesShowing(*screen_, "short_button.png").at(0));
-  step();
-  screen_ = findMainLayer<LeaderboardScene>();
-  sendRows(22, 23, 3);
-  sendRows(1, 1, 10);
-  EXPECT_THAT(namesAndStars(), ElementsAre("P1 1.25"));
+  sendRows(1, 3, 3);
+  EXPECT_THAT(namesAndStars(), ElementsAre("P1 1.25", "P2 1", "P3 0.75"));
+
+  // The same when the list is asked for again on its screen.
+  ASSERT_TRUE(pressButton(*screen_, "replay_btn.png"));
+  sendRows(1, 1, 4);
+  ASSERT_TRUE(pressButton(*screen_, "replay_btn.png"));
+  sendRows(1, 3, 2);
+  EXPECT_THAT(namesAndStars(), ElementsAre("P1 1.25", "P2 1"));
 }
 
 TEST_F(Leaderboard, TopTenReadsTheSameInBothLanguages) {

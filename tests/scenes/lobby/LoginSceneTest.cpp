@@ -9,6 +9,7 @@
 #include "core/UserSaveData.h"
 #include "popups/ConfirmPopUp.h"
 #include "scenes/lobby/AccountScreenEvents.h"
+#include "scenes/lobby/MenuEvents.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/PopUpButtons.h"
@@ -124,6 +125,26 @@ TEST_F(DeviceChange, TheOldDeviceApprovesForgetsItsSettingsAndEndsOnOk) {
   EXPECT_FALSE(engine::director().hasEnded());
   pressOk();
   EXPECT_TRUE(engine::director().hasEnded());
+}
+
+// Until the app ends, a save (a daily answer that no screen takes, a followed player's rename)
+// must not bring the moved account back.
+TEST_F(DeviceChange, TheSignedOutOldDeviceWritesNoSettingsBeforeItEnds) {
+  model_.setUserID("u-old");
+  model_.addFollowing("u-77", "Bob");
+  model_.commitSetting();
+  open();
+  createCode();
+  AccountScreenEvents::onLoginRequestRcv("Pixel 7");
+  ASSERT_TRUE(pressButton(*popup(), "Yes"));
+  AccountScreenEvents::didApprovedLoginRequest();
+  MenuEvents::syncDailyCoinValue(1, 0);
+  model_.checkFollowing("u-77", "Bobby");
+  EXPECT_EQ(storedSettings(), "");
+
+  restart();
+  EXPECT_EQ(UserModel::getInstance()->getUserID(), "");
+  EXPECT_TRUE(UserModel::getInstance()->getJustInstall());
 }
 
 TEST_F(DeviceChange, TheKeypadSendsFiveToEightDigitsAsOneNumber) {

@@ -440,7 +440,6 @@ TEST_F(Menu, RewardsTheBalanceCannotHoldAreRefused) {
     bool isCredited;
   } cases[] = {
       {"negative coins", -1, 0, false},
-      {"negative roses", 1, -1, false},
       {"one coin over the most", 6, 0, false},
       {"up to the most", 5, 0, true},
   };
@@ -453,6 +452,33 @@ TEST_F(Menu, RewardsTheBalanceCannotHoldAreRefused) {
   RewardedVideoEvents::onAdmobRewarded(1);
   menu_->onAppEnterForeground();
   EXPECT_EQ(coins(), std::numeric_limits<int>::max()) << "a video's coins too";
+}
+
+// The coins and a fresh install's roses are two rewards: one that cannot be added leaves the other.
+TEST_F(Menu, ADailyAnswerRefusesOnlyTheRewardThatCannotBeAdded) {
+  UserModel* model = UserModel::getInstance();
+  model->setJustInstall(true);
+  open();
+  const struct {
+    const char* label;
+    int coins, roses;
+    bool areCoinsCredited, areRosesCredited;
+  } cases[] = {
+      {"negative roses", 4, -1, true, false},
+      {"roses past the most", 4, std::numeric_limits<int>::max(), true, false},
+      {"negative coins", -1, 3, false, true},
+      {"both", 2, 1, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    model->setRose(1);
+    const int before = coins();
+    const std::size_t logged = logLines().size();
+    MenuEvents::syncDailyCoinValue(c.coins, c.roses);
+    EXPECT_EQ(coins(), c.areCoinsCredited ? before + c.coins : before);
+    EXPECT_EQ(model->getRose(), c.areRosesCredited ? 1 + c.roses : 1);
+    EXPECT_EQ(logLines().size(), logged + (c.areCoinsCredited && c.areRosesCredited ? 0 : 1));
+  }
 }
 
 TEST_F(Menu, SocialAvatarPaysOncePerAccount) {

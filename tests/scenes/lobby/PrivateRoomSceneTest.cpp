@@ -119,6 +119,24 @@ TEST_F(PrivateRoom, PendingCreationIgnoresFurtherVariantTapsSoTheAnswerOpensTheF
   EXPECT_TRUE(model()->getIsPrivate());
 }
 
+// A join would change the variant and the number that the creation's answer opens.
+TEST_F(PrivateRoom, PendingCreationIgnoresOkAndPasteSoTheCreatorKeepsItsRoom) {
+  open();
+  tapVariant(false);
+  host().take();
+  type("210002");
+  ASSERT_TRUE(pressButton(*screen_, "OK"));
+  tapNth("short_button.png", 0);
+  EXPECT_THAT(host().take(), IsEmpty());
+  EXPECT_FALSE(isJoinSpinnerShown());
+  EXPECT_EQ(model()->getGameMode(), MODE_CHESS);
+  EXPECT_EQ(model()->getPrivateIdx(), 183320);
+
+  TableEvents::onRoomCreated();
+  step();
+  EXPECT_TRUE(findMainLayer<OnlineScene>());
+}
+
 TEST_F(PrivateRoom, CreatedFaceDownRoomOpensTheFaceDownTableAsItsCreator) {
   open();
   tapVariant(true);

@@ -107,6 +107,18 @@ TEST_F(HistoryList, TheListsFrameShowsWhollyOnAPhoneAndATablet) {
   }
 }
 
+// Only a draw and a loss have their own texts; a record that holds no digit reads as a draw.
+TEST_F(HistoryList, EveryResultDigitButZeroAndTwoShowsAWin) {
+  storeGames({"x,1/3/2024,2,1,A,", "9,1/3/2024,2,1,A,", "3,1/3/2024,2,1,A,", "2,1/3/2024,2,1,A,",
+              "1,1/3/2024,2,1,A,", "0,1/3/2024,2,1,A,"});
+  openList();
+  const char* const shown[] = {"Draw", "Win", "Lose", "Win", "Win", "Draw"};
+  for (int index = 0; index < 6; ++index) {
+    SCOPED_TRACE(list_->records()[static_cast<std::size_t>(index)]);
+    EXPECT_EQ(row(index).at(1), shown[index]);
+  }
+}
+
 TEST_F(HistoryList, HistoryModeChoosesTheListAndTheLongerListWinsOnlyWhenStrictlyLonger) {
   const struct {
     const char* label;
