@@ -50,12 +50,10 @@ void BlindWatchBoard::onPieceGetCaught(int col, int row, BlindHand* side, bool d
   BlindPiece* piece = getPieceAdGrid(col, row);
   if (!piece) return;
   if (piece->getType() == GENERAL) {
-    PluginHelper& host = *PluginHelper::getInstance();
-    host.logFireBaseEvent("king_caught_blindwatch");
-    // A stored game has no watched room to stop.
-    if (!isReplay_) host.stopAuditingRoom();
-    // The pop takes effect next frame: this landing goes on with the board alive.
-    engine::scenes().pop();
+    PluginHelper::getInstance()->logFireBaseEvent("king_caught_blindwatch");
+    // The screen leaves, once whatever else leaves in this frame, and its change takes effect
+    // next frame: this landing goes on with the board alive.
+    if (getDelegate()) getDelegate()->onWatchEnded();
   }
   if (destroy && getDelegate())
     getDelegate()->onPieceGetCaught(piece->getOpenedType(), piece->getColor(),

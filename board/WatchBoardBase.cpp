@@ -157,7 +157,6 @@ template <class Side>
 void WatchBoardBase<Side>::watchGame() {
   isWatching_ = true;
   isSound_ = true;
-  isReplay_ = true;
   PluginHelper& host = *PluginHelper::getInstance();
   if (watchMoved_ < 1) {
     scheduleStep(kFirstStepDelay);

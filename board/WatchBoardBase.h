@@ -169,7 +169,6 @@ class WatchBoardBase : public Side::DelegateType, public BoardPicture {
   int lastY_ = -1;
   Map types_{};
   PieceMap pieces_{};
-  bool isReplay_ = false;
 
  private:
   Side& moverOf(const PieceT& piece) const;

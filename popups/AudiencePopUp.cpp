@@ -9,6 +9,7 @@
 #include "core/Fonts.h"
 #include "core/HardKeyLayer.h"
 #include "core/UserModel.h"
+#include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
@@ -59,7 +60,11 @@ void AudiencePopUp::showAudiences(int count, const std::vector<std::string>& nam
   cardFrame_->detachAllNamed(kLoadingSpinner);
   // A second end marker draws the list again, not a second list over the first.
   scrollView_->content().detachChildren();
-  const int rows = std::max(count, 0);
+  if (count > kMostRows) {
+    engine::log("popups", "showAudiences: " + cuti::doubleToString(count) + " rows asked; " +
+                              cuti::doubleToString(kMostRows) + " drawn");
+  }
+  const int rows = std::clamp(count, 0, kMostRows);
   scrollView_->resizeContent({frameSize().width, rows * kRowHeight + 20});
 
   const UserModel* model = UserModel::getInstance();

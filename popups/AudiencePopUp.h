@@ -25,6 +25,8 @@ class AudiencePopUp : public engine::Layer, public GameDelegate, public Download
   static constexpr char kLoadingSpinner[] = "USER_INFO_LOADING";
   static constexpr int kFrameTag = 1235;
   static constexpr float kRowHeight = 120;
+  // The host's count is not trusted further: no room has more spectators worth a row each.
+  static constexpr int kMostRows = 500;
 
   static AudiencePopUp* create();
   // Builds one and adds it to the screen as every opener does; null when it cannot be built.
@@ -35,7 +37,7 @@ class AudiencePopUp : public engine::Layer, public GameDelegate, public Download
 
   // The host's batch of spectators: a uid of 2 bytes or fewer ends it.
   void addAnAudience(const std::string& uid, const std::string& name);
-  // Draws the rows afresh: the count rows, named from the list given.
+  // Draws the rows afresh: the count rows, at most kMostRows, named from the list given.
   void showAudiences(int count, const std::vector<std::string>& names);
   // The host's full profile, for the card opened from a row.
   void syncFullUserInfo(const std::string& uid, const std::string& name,

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Label.h"
+#include "popups/TouchBlocker.h"
 #include "scenes/lobby/UserProfileScene.h"
 
 namespace {
@@ -115,6 +116,8 @@ bool ChangeNamePopUp::init() {
 
 bool ChangeNamePopUp::loadLayer() {
   attach(HardKeyLayer::create(this));
+  // The white screen hides the controls beneath it; it must keep their touches too.
+  if (!addTouchBlocker(*this, visibleSize_)) return false;
   return addPanel() && addDecoration() && addNameBox() && addButtons();
 }
 

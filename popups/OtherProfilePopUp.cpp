@@ -1,5 +1,6 @@
 #include "popups/OtherProfilePopUp.h"
 
+#include <memory>
 #include <utility>
 
 #include "bridge/PluginHelper.h"
@@ -39,11 +40,13 @@ engine::Label* blackLabel(const std::string& text, const char* font, float size)
 
 OtherProfilePopUp* OtherProfilePopUp::create() { return finishCreate(new OtherProfilePopUp); }
 
+OtherProfilePopUp::~OtherProfilePopUp() = default;
+
 void OtherProfilePopUp::loadLayer(ChessUser* user, engine::Sprite* avatar) {
-  user_ = user;
+  setUser(user);
   avatar_ = avatar;
   const ChessUser blank;
-  const ChessUser& shown = user ? *user : blank;
+  const ChessUser& shown = user_ ? *user_ : blank;
   otherName_ = shown.getName();
 
   attach(HardKeyLayer::create(this));
@@ -223,6 +226,7 @@ void OtherProfilePopUp::addChallengeTitle(int) {
 void OtherProfilePopUp::addChallengeConfirm(const std::string& uid, int gameType) {
   challengerID_ = uid;
   challengGameType_ = gameType;
+  isChallengeReceived_ = true;
   if (!cardFrame_) return;
   while (engine::Node* closeButton = frameChildTagged(kCloseTag)) closeButton->detach();
 
@@ -260,7 +264,18 @@ void OtherProfilePopUp::addChallengeConfirm(const std::string& uid, int gameType
   cardFrame_->attach(green);
 }
 
-void OtherProfilePopUp::onDoubleKey() { close(BUTTON_NONE); }
+void OtherProfilePopUp::setUser(ChessUser* value) {
+  user_ = value ? std::make_unique<ChessUser>(*value) : nullptr;
+}
+
+void OtherProfilePopUp::onDoubleKey() {
+  // A received challenge has no close button: the challenger waits for an answer.
+  if (isChallengeReceived_) {
+    answerChallenge(BUTTON_CHALLENGE_REJECT);
+  } else {
+    close(BUTTON_NONE);
+  }
+}
 
 bool OtherProfilePopUp::init() {
   visibleSize_ = engine::director().visibleSize();

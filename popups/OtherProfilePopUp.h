@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/GameDelegate.h"
@@ -39,9 +40,10 @@ class OtherProfilePopUp : public engine::Layer, public GameDelegate {
 
   // Set the shown player's uid before loadLayer().
   static OtherProfilePopUp* create();
+  ~OtherProfilePopUp() override;
 
-  // Building. The record is read only during the call; without an avatar the card shows the
-  // placeholder picture.
+  // Building. The card keeps its own copy of the record, so the opener's may live only for the
+  // call; without an avatar the card shows the placeholder picture.
   void loadLayer(ChessUser* user, engine::Sprite* avatar);
   void layerAutoShow();
   void hideNextBtn();
@@ -65,14 +67,14 @@ class OtherProfilePopUp : public engine::Layer, public GameDelegate {
   void addChallengeTitle(int gameType);
   void addChallengeConfirm(const std::string& uid, int gameType);
 
-  // The back key. A second press closes the card as its close button does; what the screen
-  // below does about the press is its own business.
+  // The back key. A second press closes the card as its close button does, or answers a received
+  // challenge as its Back does; what the screen below does about the press is its own business.
   void onFirstKeyClick() override {}
   void onDoubleKey() override;
 
   // Fields
-  virtual ChessUser* getUser() const { return user_; }
-  virtual void setUser(ChessUser* value) { user_ = value; }
+  virtual ChessUser* getUser() const { return user_.get(); }
+  virtual void setUser(ChessUser* value);
   virtual engine::Sprite* getAvatar() const { return avatar_.get(); }
   virtual void setAvatar(engine::Sprite* value) { avatar_ = value; }
   virtual PopUpDelegate* getDelegate() const { return delegate_; }
@@ -124,7 +126,7 @@ class OtherProfilePopUp : public engine::Layer, public GameDelegate {
   engine::Node* frameChildTagged(int tag) const;
   engine::Size frameSize() const;
 
-  ChessUser* user_ = nullptr;
+  std::unique_ptr<ChessUser> user_;
   engine::Retained<engine::Sprite> avatar_;
   PopUpDelegate* delegate_ = nullptr;
   std::string otherUid_;
@@ -132,6 +134,8 @@ class OtherProfilePopUp : public engine::Layer, public GameDelegate {
   bool isAutoShow_ = false;
   std::string challengerID_;
   int challengGameType_ = 0;
+  // The card answers a received challenge: Play or Back, and no close.
+  bool isChallengeReceived_ = false;
   engine::Size visibleSize_;
   engine::Retained<engine::Label> nameLabel_;
   engine::Retained<engine::Sprite> cardFrame_;

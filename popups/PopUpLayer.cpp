@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
-#include "engine/widgets/Button.h"
+#include "popups/TouchBlocker.h"
 
 namespace {
 
@@ -40,16 +40,8 @@ bool PopUpLayer::init() {
 }
 
 bool PopUpLayer::blockScreen() {
-  engine::Button* blocker = engine::Button::create("empty_btn.png");
-  if (blocker->size().width <= 0) return false;
   attach(engine::ColorLayer::create(kDim));
-  const engine::Size art = blocker->size();
-  blocker->setScale(visibleSize_.width / art.width, visibleSize_.height / art.height);
-  blocker->setAnchor({0, 0});
-  blocker->setPosition({0, 0});
-  blocker->setSwallowsTouches(true);
-  attach(blocker);
-  return true;
+  return addTouchBlocker(*this, visibleSize_) != nullptr;
 }
 
 void PopUpLayer::reportAndLeave() {

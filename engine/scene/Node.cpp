@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -161,12 +162,19 @@ void Node::stopEverything() {
 }
 
 void Node::insertByDepth(Node* child) {
-  const auto isInFront = [&](const auto& sibling) { return sibling->zOrder_ > child->zOrder_; };
-  children_.emplace(std::find_if(children_.begin(), children_.end(), isInFront), child);
+  // The children stay sorted by depth, so a search keeps a long list of rows linear to build;
+  // a child goes after those of its own depth.
+  const auto isInFront = [](int zOrder, const auto& sibling) { return zOrder < sibling->zOrder_; };
+  children_.emplace(std::upper_bound(children_.begin(), children_.end(), child->zOrder_, isInFront),
+                    child);
 }
 
 void Node::unlist(Node* child) {
-  children_.erase(std::find(children_.begin(), children_.end(), Retained(child)));
+  // From the back, where a list that is emptied from its end finds each child at once.
+  const auto found = std::find_if(children_.rbegin(), children_.rend(),
+                                  [child](const auto& sibling) { return sibling.get() == child; });
+  assert(found != children_.rend());
+  children_.erase(std::next(found).base());
 }
 
 Node* Node::firstNamed(const std::string& name) const {

@@ -18,6 +18,11 @@ void SceneStack::replace(Scene* scene) {
   push(scene);
 }
 
+void SceneStack::replaceAll(Scene* scene) {
+  while (!stack_.empty()) dropTop();
+  push(scene);
+}
+
 void SceneStack::pop() {
   dropTop();
   if (stack_.empty()) director().endApplication();

@@ -18,6 +18,8 @@ class SceneStack {
   void push(Scene* scene);
   // Replaces the top scene only; on an empty stack this runs the first scene.
   void replace(Scene* scene);
+  // Replaces the top scene and drops every scene beneath it, so the new one runs alone.
+  void replaceAll(Scene* scene);
   // Popping the last scene ends the application.
   void pop();
   // The scenes on the stack, counting the changes asked for in this frame.

@@ -47,6 +47,8 @@ class ReplayScene : public engine::ColorLayer,
   void onPlayerMoved(bool isBottom) override;
   void onPlayerMoved(bool, bool) override {}
   void updateUndoBtn(bool) override {}
+  // A stored game has no watched room to stop: only back to the list.
+  void onWatchEnded() override { leave(); }
 
   void onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) override;
   void onFirstKeyClick() override {}

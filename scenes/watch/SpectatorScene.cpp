@@ -478,6 +478,14 @@ void SpectatorScene::onPlayerMove(int index, int code, bool isSync) {
 
 void SpectatorScene::onPlayerMove(int fromCol, int fromRow, int toCol, int toRow, int index,
                                   bool isSync) {
+  // The board counts catch-up moves, not their indices: one it cannot belong to would take the
+  // place of a real one, and the move of that index would never be shown.
+  if (isSync && (index < 1 || index > downloadMoveIdx_)) {
+    engine::log("watch", "onPlayerMove: catch-up move " + cuti::doubleToString(index) +
+                             " outside the " + cuti::doubleToString(downloadMoveIdx_) +
+                             " moves announced; dropped");
+    return;
+  }
   const PendingMove move{index, fromCol, fromRow, toCol, toRow};
   if (queue_.add(move, isSync)) handleLiteMove(fromCol, fromRow, toCol, toRow, index, isSync);
 }
@@ -684,8 +692,14 @@ void SpectatorScene::stopAuditingOnce() {
   plugin().stopAuditingRoom();
 }
 
+bool SpectatorScene::startLeaving() {
+  if (isLeaving_) return false;
+  isLeaving_ = true;
+  return true;
+}
+
 void SpectatorScene::auditNext() {
-  if (isNextRoom_) return;
+  if (isNextRoom_ || isLeaving_) return;
   isNextRoom_ = true;
   stopAuditingOnce();
   auto* cover = engine::Button::create("empty_btn.png");
@@ -711,6 +725,7 @@ void SpectatorScene::leaveRoomFinish() {
 }
 
 void SpectatorScene::exitApp() {
+  if (isLeaving_) return;
   addLoadingSpinner(0.5f);
   isExitApp_ = true;
   // The user asks again: the request goes out again.
@@ -719,6 +734,7 @@ void SpectatorScene::exitApp() {
 }
 
 void SpectatorScene::leaveToPrevious() {
+  if (!startLeaving()) return;
   stopAuditingOnce();
   engine::scenes().pop();
 }
@@ -728,7 +744,7 @@ void SpectatorScene::onAppEnterBackground() {
 }
 
 void SpectatorScene::onAppEnterForeground() {
-  if (childNamed(kUserLeavePopup)) return;
+  if (childNamed(kUserLeavePopup) || !startLeaving()) return;
   // The background step sends no stop before move 1 is shown; leaving must still send one, or
   // the host keeps the user among the room's spectators.
   stopAuditingOnce();
@@ -773,7 +789,7 @@ void SpectatorScene::onPopUpClose(POPUP_TYPE, POPUP_BUTTON_TYPE button) {
       auditNext();
       break;
     case BUTTON_OK:
-      engine::scenes().pop();
+      if (startLeaving()) engine::scenes().pop();
       break;
     case BUTTON_SWAP_SIDES:
       swapRedGreen();
@@ -782,16 +798,19 @@ void SpectatorScene::onPopUpClose(POPUP_TYPE, POPUP_BUTTON_TYPE button) {
       playAfterLeave();
       break;
     case BUTTON_CHALLENGE_ACCEPT:
+      if (!startLeaving()) break;
+      stopAuditingOnce();
       // The table stores its games under the user model's game mode, still that of the area the
-      // user watched from; a game stored under it could never be replayed.
+      // user watched from; a game stored under it could never be replayed. The room list goes
+      // too: the table leaves to the menu, not back to it.
       if (UserModel::getInstance()->getChallengGameType() != 0) {
         plugin().logFireBaseEvent("blindchess_accept_challenge");
         UserModel::getInstance()->setGameMode(MODE_BLIND_CHESS);
-        engine::scenes().replace(BlindChessScene::createScene("", false, true, false));
+        engine::scenes().replaceAll(BlindChessScene::createScene("", false, true, false));
       } else {
         plugin().logFireBaseEvent("chess_accept_challenge");
         UserModel::getInstance()->setGameMode(MODE_CHESS);
-        engine::scenes().replace(OnlineScene::createScene("", false, true, false));
+        engine::scenes().replaceAll(OnlineScene::createScene("", false, true, false));
       }
       break;
     case BUTTON_CHALLENGE_REJECT:
@@ -804,9 +823,10 @@ void SpectatorScene::onPopUpClose(POPUP_TYPE, POPUP_BUTTON_TYPE button) {
 }
 
 void SpectatorScene::playAfterLeave() {
+  if (!startLeaving()) return;
   plugin().logFireBaseEvent(variant().playAfterLeaveEvent);
   UserModel::getInstance()->setGameMode(variant().playAfterLeaveMode);
-  engine::scenes().replace(ThemeLoadingScene::createScene(watchIdx_));
+  engine::scenes().replaceAll(ThemeLoadingScene::createScene(watchIdx_));
 }
 
 // Chat, spectators, flags and challenges
@@ -848,9 +868,7 @@ void SpectatorScene::placeChatLabel(const std::string& text, engine::Point ancho
   chatLabel_->setPosition(position);
 }
 
-void SpectatorScene::showTimedChat(const std::string& text, engine::Point anchor,
-                                   engine::Point position, float duration, float bubbleCentreX) {
-  placeChatLabel(text, anchor, position);
+void SpectatorScene::showTimedChat(float duration, float bubbleCentreX) {
   const engine::Size label = chatLabel_->size();
   engine::Sprite* bubble = pictureOrBlank("input_bar.png");
   if (bubble->size().width > 0 && bubble->size().height > 0) {
@@ -883,7 +901,7 @@ void SpectatorScene::showChatMsg(const std::string& text, bool isLeft) {
                          : width < 0.75f * visibleSize_.width ? 3
                                                               : 4;
   const float centreX = chatLabel_->position().x + (isLeft ? width / 2 : -width / 2);
-  showTimedChat(text, anchor, chatLabel_->position(), duration, centreX);
+  showTimedChat(duration, centreX);
 }
 
 void SpectatorScene::flyEmoji(const std::string& picture, engine::Node& parent,
@@ -916,7 +934,7 @@ void SpectatorScene::showAudienceChatMsg(const std::string& name, const std::str
   const std::string line = name + ": " + text;
   placeChatLabel(line, {0.5f, 1}, {0.5f * visibleSize_.width, y});
   const float duration = chatLabel_->size().width < 0.75f * visibleSize_.width ? 3 : 4;
-  showTimedChat(line, {0.5f, 1}, chatLabel_->position(), duration, chatLabel_->position().x);
+  showTimedChat(duration, chatLabel_->position().x);
 }
 
 void SpectatorScene::showAudienceChatEmoji(const std::string& picture) {

@@ -101,6 +101,7 @@ class SpectatorScene : public engine::ColorLayer,
   void onPlayerMoved(bool leftMoved) override;
   void onPlayerMoved(bool leftMoved, bool instant) override;
   void updateUndoBtn(bool) override {}
+  void onWatchEnded() override { leaveToPrevious(); }
 
   // The match cycle and leaving
   void auditUserStart(int side);
@@ -221,12 +222,15 @@ class SpectatorScene : public engine::ColorLayer,
   void onNameTapped(bool isLeft);
   void toggleMenu(bool withChatConfig);
   void showBoardBubble(const std::string& text);
-  void showTimedChat(const std::string& text, engine::Point anchor, engine::Point position,
-                     float duration, float bubbleCentreX);
+  // The bubble under the placed chat label, and how long both stay.
+  void showTimedChat(float duration, float bubbleCentreX);
   void placeChatLabel(const std::string& text, engine::Point anchor, engine::Point position);
   void flyEmoji(const std::string& picture, engine::Node& parent, engine::Point position);
   void showTime(engine::Label& label, float seconds);
   void stopAuditingOnce();
+  // False once the screen has left by any way: a second way out in the same frame would take
+  // the screen beneath with it.
+  bool startLeaving();
   void leaveToPrevious();
   engine::Label& infoLabel(bool isLeft) const {
     return isLeft ? *leftInfoLabel_ : *rightInfoLabel_;
@@ -251,6 +255,7 @@ class SpectatorScene : public engine::ColorLayer,
   bool userLeft_ = false;
   // stopAuditingRoom went out: the host no longer counts the user as a spectator.
   bool isStopSent_ = false;
+  bool isLeaving_ = false;
   std::string watchIdx_;
   int challengeGameType_ = 0;
   // Received challenges' cards, newest last; a card closes itself, so each is watched, not held.

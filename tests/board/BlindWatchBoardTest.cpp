@@ -149,31 +149,33 @@ TEST_F(FaceDownWatch, DownloadedMovesArrivingOutOfOrderAreAppliedInIndexOrder) {
 }
 
 TEST_F(FaceDownWatch, CapturedGeneralEndsWatchingAndTheLandingStillRuns) {
-  setUp();
-  host().take();
-  send("a0e9", 1);
-  settle();
-  EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("king_caught_blindwatch"))",
-                                         "stopAuditingRoom()"));
-  EXPECT_THAT(delegate_.take(), ElementsAre("caught(3, 0, true)", "moved(true)"));
-  EXPECT_NE(engine::scenes().running(), screen_.get()) << "the screen was left";
-  // The screen deletes its board as it goes; nothing may call into it afterwards.
-  screen_ = nullptr;
-  board_.reset();
-  step(120);
-}
-
-TEST_F(FaceDownWatch, CapturedGeneralInAReplayLeavesTheScreenWithoutAStopToTheHost) {
-  setUp();
-  board_->parseMoveList("0049");
-  board_->watchGame();
-  host().take();
-  ASSERT_TRUE(runUntil("the capture", [&] { return engine::scenes().running() != screen_.get(); }));
-  EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("king_caught_blindwatch"))"));
-  screen_ = nullptr;
-  board_.reset();
-  step(120);
-  EXPECT_THAT(host().take(), IsEmpty());
+  const struct {
+    const char* label;
+    bool isReplay;
+  } cases[] = {{"live", false}, {"replay", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    setUp();
+    host().take();
+    if (c.isReplay) {
+      board_->parseMoveList("0049");
+      board_->watchGame();
+      host().take();
+    } else {
+      send("a0e9", 1);
+    }
+    settle();
+    EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("king_caught_blindwatch"))"))
+        << "the screen leaves and stops watching, not the board";
+    // The replay then goes on to its result here, where no screen leaves.
+    const auto reports = delegate_.take();
+    ASSERT_GE(reports.size(), 3u);
+    EXPECT_THAT(std::vector<std::string>(reports.begin(), reports.begin() + 3),
+                ElementsAre("watchEnded", "caught(3, 0, true)", "moved(true)"));
+    EXPECT_EQ(engine::scenes().running(), screen_.get()) << "the board leaves no screen itself";
+    board_.reset();
+    step(120);
+  }
 }
 
 TEST_F(FaceDownWatch, AtTheEndTheNeverMovedPiecesTurnOverDimmed) {

@@ -23,11 +23,13 @@
 #include "bridge/AccountEvents.h"
 #include "bridge/SignInAnswer.h"
 #include "core/JsonReader.h"
+#include "core/MainLayer.h"
 #include "core/UserModel.h"
 #include "core/UserSaveData.h"
 #include "engine/Engine.h"
 #include "engine/base/Retained.h"
 #include "engine/input/InputRouter.h"
+#include "popups/AudiencePopUp.h"
 #include "popups/ChangeNamePopUp.h"
 #include "popups/OnlinePopUp.h"
 #include "scenes/RewardedVideoEvents.h"
@@ -172,6 +174,18 @@ class HostileValues {
   bool isHuge_ = false;
 };
 
+// The spectator list opened on the running screen after a count, as its eye button opens it, and
+// drawn at once by a batch that ends.
+void openAudienceList(HostileValues& v) {
+  engine::Node* screen = runningScreen();
+  if (!screen) return;
+  screen->detachAllNamed(AudiencePopUp::kNodeName);
+  AudiencePopUp* list = AudiencePopUp::openOn(*screen);
+  if (!list) return;
+  list->addAnAudience(v.uid(), v.text());
+  list->addAnAudience("u2", "");
+}
+
 struct EntryPointCall {
   const char* name;
   std::function<void(HostileValues&)> call;
@@ -256,7 +270,11 @@ std::vector<EntryPointCall> entryPointCalls() {
       {"onOtherChat", [](V& v) { TableEvents::onOtherChat(v.text()); }},
       {"onAudienceChat", [](V& v) { TableEvents::onAudienceChat(v.text(), v.text()); }},
       {"addAnAudience", [](V& v) { TableEvents::addAnAudience(v.uid(), v.text()); }},
-      {"updateAudienceNumber", [](V& v) { TableEvents::updateAudienceNumber(v.number()); }},
+      {"updateAudienceNumber",
+       [](V& v) {
+         TableEvents::updateAudienceNumber(v.number());
+         openAudienceList(v);
+       }},
       {"syncUserCountry",
        [](V& v) { TableEvents::syncUserCountry(v.uid(), v.chance(300) ? "VN" : v.text()); }},
       {"onChallengeRoomIdReceived",

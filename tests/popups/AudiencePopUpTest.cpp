@@ -1,5 +1,8 @@
 #include "popups/AudiencePopUp.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,32 @@ TEST_F(AudienceList, NoRowsForAnEmptyRoom) {
   list->addAnAudience("", "");
   EXPECT_FALSE(isLoading(*list));
   EXPECT_THAT(rows(*list), IsEmpty());
+}
+
+TEST_F(AudienceList, DrawsAtMostFiveHundredRowsWhateverCountTheHostGave) {
+  const struct {
+    int count;
+    std::size_t rows;
+    bool isLogged;
+  } cases[] = {{500, 500, false}, {501, 500, true}, {INT_MAX, 500, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    const auto logged = static_cast<std::ptrdiff_t>(logLines().size());
+    AudiencePopUp* list = open(c.count);
+    list->addAnAudience("u1111", "An");
+    list->addAnAudience("", "");
+    const std::vector<std::string> shown = rows(*list);
+    ASSERT_EQ(shown.size(), c.rows);
+    EXPECT_EQ(shown.front(), "- An");
+    EXPECT_EQ(shown.back(), "- [unknown]");
+    const auto logs = logLines();
+    EXPECT_EQ(std::count_if(logs.begin() + logged, logs.end(),
+                            [](const std::string& line) {
+                              return line.find("500 drawn") != std::string::npos;
+                            }),
+              c.isLogged ? 1 : 0);
+    list->detach();
+  }
 }
 
 TEST_F(AudienceList, ARowOpensTheSpectatorsCardOnlyForAUidOfFourBytesOrMore) {

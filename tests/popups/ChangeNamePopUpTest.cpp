@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/Buttons.h"
 #include "core/UserModel.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PopUpButtons.h"
@@ -58,6 +60,24 @@ TEST_F(ChangeName, HangsOnTheRunningSceneUnderItsName) {
   EXPECT_EQ(engine::scenes().running()->childNamed<ChangeNamePopUp>("CHANGE_NAME_POPUP"),
             popup_.get());
   EXPECT_EQ(popup_->zOrder(), 99999);
+}
+
+TEST_F(ChangeName, KeepsEveryTouchFromTheScreenBelow) {
+  int screenTaps = 0;
+  engine::Button* below = engine::Button::create("empty_btn.png");
+  below->setAnchor({0, 0});
+  below->setScale(1440 / 5.0f, 2560 / 5.0f);
+  onRelease(*below, [&] { ++screenTaps; });
+  engine::scenes().running()->attach(below);
+  for (const engine::Point point : {engine::Point{10, 10}, engine::Point{720, 2500},
+                                    engine::Point{1430, 2550}, engine::Point{1430, 10}}) {
+    tap(point);
+  }
+  EXPECT_EQ(screenTaps, 0) << "no tap reached the screen below";
+  EXPECT_TRUE(popup_->isOnStage());
+  popup_->detach();
+  tap({10, 10});
+  EXPECT_EQ(screenTaps, 1) << "the screen below takes taps once the panel is gone";
 }
 
 TEST_F(ChangeName, TheBoxTakesThirtyCharactersOfAnyScript) {

@@ -73,6 +73,20 @@ TEST_F(OtherProfile, ShowsTheRecordItWasBuiltFromAndThePlaceholderPicture) {
   EXPECT_THAT(host().take(), ElementsAre("showInlineBanner()"));
 }
 
+TEST_F(OtherProfile, KeepsItsOwnCopyOfTheRecordItWasBuiltFrom) {
+  ChessUser record;
+  record.setName("Lan");
+  record.setElo(1500);
+  const engine::Retained<OtherProfilePopUp> card = OtherProfilePopUp::create();
+  card->loadLayer(&record, nullptr);
+  record.setName("someone else");
+  record.setElo(1);
+  ASSERT_NE(card->getUser(), nullptr);
+  EXPECT_NE(card->getUser(), &record);
+  EXPECT_EQ(card->getUser()->getName(), "Lan");
+  EXPECT_EQ(card->getUser()->getElo(), 1500);
+}
+
 TEST_F(OtherProfile, PlacesTheAvatarFollowButtonAndButtonRowOnTheFrame) {
   const engine::Retained<OtherProfilePopUp> card = open();
   const engine::Size frame = frameOf(*card).size();
@@ -442,6 +456,21 @@ TEST_F(ProfileChallenge, PlayAndBackStoreTheChallengeBeforeTheyReport) {
     EXPECT_THAT(receiver_.take(), ElementsAre(profileReport(c.report)));
     EXPECT_FALSE(card->isOnStage());
   }
+}
+
+TEST_F(ProfileChallenge, ADoubleBackPressAnswersAReceivedChallengeAsBackDoes) {
+  const engine::Retained<OtherProfilePopUp> card = openLoading();
+  card->addChallengeConfirm("u5555", 1);
+  receiver_.onReport = [this](POPUP_BUTTON_TYPE) {
+    EXPECT_EQ(model_.getChallengerID(), "u5555");
+    EXPECT_EQ(model_.getChallengGameType(), 1);
+  };
+  pressBack();
+  step();
+  pressBack();
+  EXPECT_THAT(receiver_.take(), ElementsAre(profileReport(BUTTON_CHALLENGE_REJECT)));
+  EXPECT_FALSE(card->isOnStage());
+  EXPECT_FALSE(engine::director().hasEnded());
 }
 
 TEST_F(ProfileChallenge, AReceivedCardWithoutDelegateStillStoresTheChallenge) {

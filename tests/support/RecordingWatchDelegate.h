@@ -8,7 +8,8 @@
 
 // A watch or offline board's scene for tests: every report it receives, as a text such as
 // "moved(true)" (a landed move), "placed(true)" (a move placed at once during a download),
-// "win(You Win!, , 1)" or "caught(2, 1, false)". Reading them consumes them.
+// "win(You Win!, , 1)", "caught(2, 1, false)" or "watchEnded" (a general was taken). Reading them
+// consumes them.
 class RecordingWatchDelegate : public BoardDelegate {
  public:
   void onPlayerWin(const std::string& result, const std::string& detail,
@@ -22,6 +23,8 @@ class RecordingWatchDelegate : public BoardDelegate {
     note("caught(" + std::to_string(type) + ", " + std::to_string(color) + ", " + text(isOpened) +
          ")");
   }
+
+  void onWatchEnded() override { note("watchEnded"); }
 
   std::vector<std::string> take() { return std::exchange(reports_, {}); }
 

@@ -70,6 +70,21 @@ TEST_F(SceneChanges, ReplaceAfterPushKeepsTheCoveredSceneForThePop) {
   EXPECT_TRUE(director().hasEnded());
 }
 
+TEST_F(SceneChanges, ReplacingTheWholeStackDropsTheCoveredScenesToo) {
+  show(sceneWith("a"));
+  scenes().push(sceneWith("b"));
+  step();
+  take();
+
+  scenes().replaceAll(sceneWith("c"));
+  EXPECT_EQ(scenes().depth(), 1u) << "counted as soon as it is asked for";
+  step();
+  EXPECT_THAT(take(), ElementsAre("b exits", "c enters", "b dies", "a dies"))
+      << "the covered scene neither enters nor exits again";
+  scenes().pop();
+  EXPECT_TRUE(director().hasEnded()) << "nothing is left beneath";
+}
+
 TEST_F(SceneChanges, SceneReplacedBeforeItRanNeverEntersAndDiesDespiteHoldingItself) {
   Scene* skipped = sceneWith("a");
   skipped->play(actions::forever(actions::call([self = Retained(skipped)] {})));

@@ -3,6 +3,7 @@
 
 #include "scenes/watch/BlindWatchScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -240,6 +241,37 @@ TEST_F(FaceDownSpectating, AMoveThatTakesAGeneralEndsTheWatchingWithoutAResult) 
   EXPECT_THAT(calls, Contains("stopAuditingRoom()"));
   EXPECT_NE(findMainLayer<SelectRoomScene>(), nullptr);
   EXPECT_EQ(findMainLayer<BlindWatchScene>(), nullptr);
+}
+
+TEST_F(FaceDownSpectating, AWayOutInTheFrameOfTheGeneralsCaptureLeavesOnlyOnce) {
+  const struct {
+    const char* label;
+    void (*leave)(BlindWatchScene&);
+  } cases[] = {
+      {"home", [](BlindWatchScene& s) { s.onPopUpClose(POPUP_TYPE_LAYER, BUTTON_HOME); }},
+      {"double back", [](BlindWatchScene& s) { s.onDoubleKey(); }},
+      {"swipe up", [](BlindWatchScene& s) { s.onGestureSwipe(GESTURE_UP); }},
+      {"next room", [](BlindWatchScene& s) { s.onGestureSwipe(GESTURE_LEFT); }},
+      {"foreground", [](BlindWatchScene& s) { s.onAppEnterForeground(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    BlindWatchScene* screen = watch();
+    SpectatorEvents::syncAuditMoveIdx(0);
+    play({"h2e2", "h7e7", "e2e6", "b9c7"});
+    host().take();
+    send("e6e9", 5);  // the cannon takes the general over green's cannon
+    ASSERT_TRUE(runUntil("the board's leave", [] { return engine::scenes().depth() == 1; }));
+    c.leave(*screen);
+    step();
+    EXPECT_NE(findMainLayer<SelectRoomScene>(), nullptr);
+    EXPECT_FALSE(engine::director().hasEnded()) << "the list was the last screen";
+    EXPECT_EQ(engine::scenes().depth(), 1u);
+    const auto calls = host().take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "stopAuditingRoom()"), 1);
+    SpectatorEvents::leaveWatchRoomComplete();
+    EXPECT_FALSE(engine::director().hasEnded());
+  }
 }
 
 TEST_F(FaceDownSpectating, TraysStartAtTheScreensEdgesOnAPhoneAndAtTheBoardsInsetOnATablet) {

@@ -1,5 +1,7 @@
 // The spectator screen's matches, one after another, and the ways out of a watched room.
 
+#include <algorithm>
+
 #include "core/GestureDelegate.h"
 #include "popups/ConfirmPopUp.h"
 #include "popups/GameFinishPopUp.h"
@@ -257,6 +259,7 @@ TEST_F(WatchedMatch, PlayOnThePlayerLeftMessageTakesTheFreeSeatOfTheRoom) {
   ASSERT_NE(loading, nullptr);
   EXPECT_EQ(loading->getTargetRoom(), "room-7");
   EXPECT_EQ(UserModel::getInstance()->getTargetPosition(), "joinPlayer");
+  EXPECT_EQ(engine::scenes().depth(), 1u) << "the room list is not left beneath the table";
 }
 
 TEST_F(WatchedMatch, AnAcceptedChallengeOpensTheTableOfItsVariant) {
@@ -275,10 +278,11 @@ TEST_F(WatchedMatch, AnAcceptedChallengeOpensTheTableOfItsVariant) {
         << "the table's games are stored under its variant";
     const auto calls = host().take();
     EXPECT_THAT(calls, Contains(R"(logEventWithFirebase(")" + std::string(c.event) + R"("))"));
-    EXPECT_THAT(calls, Not(Contains("stopAuditingRoom()")));
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "stopAuditingRoom()"), 1);
     step();
     EXPECT_EQ(findMainLayer<BlindChessScene>() != nullptr, c.isBlind);
     EXPECT_EQ(findMainLayer<OnlineScene>() != nullptr, !c.isBlind);
+    EXPECT_EQ(engine::scenes().depth(), 1u) << "the room list is not left beneath the table";
     host().take();
   }
 }

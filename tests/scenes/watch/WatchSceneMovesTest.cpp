@@ -1,5 +1,7 @@
 // The spectator screen's queue of moves and its clocks, fed through the host's events.
 
+#include <algorithm>
+
 #include "bridge/ShortMoveCode.h"
 #include "scenes/match/TableEvents.h"
 #include "tests/scenes/watch/SpectatorTest.h"
@@ -67,6 +69,48 @@ TEST_F(Spectating, AMoveSentTwiceIsShownOnce) {
   EXPECT_THAT(watchEvents(), Contains("correct_watchmove=2_2"))
       << "the older copy stays until the match ends";
   EXPECT_EQ(screen->getNewMoveIdx(), 3);
+}
+
+TEST_F(Spectating, CatchUpMovesOutsideTheAnnouncedCountAreDroppedAndChangeNothing) {
+  watch();
+  join(7);
+  const std::string afterSeven = position();
+  watch();
+  join(4);
+  const std::string afterFour = position();
+  const auto droppedLines = [this] {
+    const auto lines = logLines();
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("catch-up move") != std::string::npos;
+    });
+  };
+
+  // Six live moves after an empty catch-up; a stray catch-up move must not take move 7's place.
+  WatchScene* screen = watch();
+  join(0);
+  for (int i = 1; i <= 6; ++i) {
+    send(kOpening[i - 1], i);
+    step(kFramesForAMove);
+  }
+  const std::string afterSix = position();
+  send("a0a1", 1001, true);
+  step(kFramesForAMove);
+  EXPECT_EQ(position(), afterSix);
+  EXPECT_EQ(screen->getNewMoveIdx(), 7);
+  EXPECT_EQ(droppedLines(), 1);
+  send(kOpening[6], 7);
+  step(kFramesForAMove);
+  EXPECT_EQ(position(), afterSeven) << "move 7 reaches the board";
+
+  // Four announced and five sent, from the last: the fifth is no catch-up move, and the first
+  // still counts.
+  screen = watch();
+  SpectatorEvents::syncAuditMoveIdx(4);
+  for (int i = 5; i >= 1; --i) send(kOpening[i - 1], i, true);
+  step();
+  EXPECT_EQ(position(), afterFour);
+  EXPECT_EQ(screen->getNewMoveIdx(), 5);
+  EXPECT_EQ(droppedLines(), 2);
 }
 
 TEST_F(Spectating, ClocksRunForTheThinkingSideByTheRoomsTimeMode) {

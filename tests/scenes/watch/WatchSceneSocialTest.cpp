@@ -5,6 +5,7 @@
 #include "popups/OtherProfilePopUp.h"
 #include "scenes/lobby/FollowingEvents.h"
 #include "scenes/match/TableEvents.h"
+#include "scenes/watch/BlindWatchScene.h"
 #include "tests/scenes/watch/SpectatorTest.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/PopUpButtons.h"
@@ -141,6 +142,39 @@ TEST_F(WatchedPlayers, ANewChatLineReplacesTheShownOne) {
     }
   }
   EXPECT_EQ(bubbles, 1);
+}
+
+TEST_F(WatchedPlayers, OnATabletChatLinesStandTwentyFiveHigherOnBothScreens) {
+  const struct {
+    const char* label;
+    bool isFaceDown;
+    bool isSpectatorsLine;
+  } cases[] = {{"normal, player", false, false},
+               {"normal, spectator", false, true},
+               {"face-down, player", true, false},
+               {"face-down, spectator", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    float heights[2] = {};
+    for (const bool isTablet : {false, true}) {
+      UserModel::getInstance()->setIsTablet(isTablet);
+      show(SelectRoomScene::createScene());
+      engine::scenes().push(c.isFaceDown ? BlindWatchScene::createScene("room-9")
+                                         : WatchScene::createScene("room-7"));
+      step();
+      SpectatorScene* screen = findMainLayer<SpectatorScene>();
+      ASSERT_NE(screen, nullptr);
+      if (c.isSpectatorsLine) {
+        TableEvents::onAudienceChat("Ann", "hello");
+      } else {
+        SpectatorEvents::onAuditUserChat("hello", 0);
+      }
+      engine::Label* line = labelShowing(*screen, c.isSpectatorsLine ? "Ann: hello" : "hello");
+      ASSERT_NE(line, nullptr);
+      heights[isTablet] = line->position().y;
+    }
+    EXPECT_FLOAT_EQ(heights[1] - heights[0], 25);
+  }
 }
 
 TEST_F(WatchedPlayers, TheUsersChatSettingSilencesSpectatorsButNotPlayers) {

@@ -170,6 +170,9 @@ final class ScreenTour {
     awaitScreen("UserProfileScene");
     screen("own");
     popUp("pen.png", 0, "name-change");
+    // The name change keeps every tap from the profile beneath: its back button closes it.
+    tap("left_wood_btn.png", -1);
+    frames(POPUP_FRAMES);
     // The device change, the third of the profile's plates.
     tap("chat_frame.png", 2);
     awaitScreen("LoginScene");
