@@ -1,7 +1,5 @@
 #include "scenes/watch/SpectatorScene.h"
 
-#include <algorithm>
-
 #include "board/BoardPicture.h"
 #include "bridge/PluginHelper.h"
 #include "bridge/ShortMoveCode.h"
@@ -10,6 +8,7 @@
 #include "core/GameModes.h"
 #include "core/GestureLayer.h"
 #include "core/HardKeyLayer.h"
+#include "core/ScreenLook.h"
 #include "core/SpriteDownloader.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
@@ -35,12 +34,10 @@ namespace {
 namespace actions = engine::actions;
 
 constexpr engine::Color kBackground{235, 234, 212};
-constexpr engine::Color kBrown{158, 88, 43};
 constexpr engine::Color kClockColor{79, 93, 115};
 constexpr float kSpinnerScale = 0.35f;
 constexpr int kSpinnerZ = 3;
 constexpr int kCoverZ = 999;
-constexpr int kOnTop = 9999;
 constexpr float kTopmost = 999999;
 // A panel's rating shows once known; 0 means none yet.
 std::string ratingText(int rating) { return rating != 0 ? cuti::doubleToString(rating) : ""; }
@@ -103,7 +100,7 @@ void SpectatorScene::loadLayer() {
   attach(swipes);
   addBoard();
 
-  const float top = std::min(engine::director().safeArea().top(), 0.97f * visibleSize_.height);
+  const float top = screenTop(visibleSize_.height);
   menuButton_ = engine::Button::create("puzzle_select_btn.png");
   menuButton_->setAnchor({0.5f, 1});
   menuButton_->setPosition({0.5f * visibleSize_.width, top});
@@ -534,7 +531,7 @@ void SpectatorScene::showTime(engine::Label& label, float seconds) {
 }
 
 void SpectatorScene::onPlayerMoved(bool leftMoved) {
-  startTimer("popMove", kRestAfterMove, [this] { queue_.pop(); });
+  startTimer(kPopMoveTimer, kRestAfterMove, [this] { queue_.pop(); });
   clocks_.handOver(leftMoved, timeMode());
   (leftMoved ? leftMoveTimeLabel_ : rightMoveTimeLabel_)->setText(perMoveText(timeMode()));
 }
@@ -617,7 +614,7 @@ void SpectatorScene::onGameFinished(int result) {
   }
   engine::audio().play("event7.mp3");
   stopUpdates();
-  stopTimer("popMove");
+  stopTimer(kPopMoveTimer);
   onMatchOver();
 
   // The host counts the result from the left player's side, who plays green in odd matches.
@@ -662,8 +659,8 @@ void SpectatorScene::showBoardBubble(const std::string& text) {
   if (bubble->size().width > 0) {
     bubble->setScale(1.1f * label->size().width / bubble->size().width, 0.7f);
   }
-  board->attach(bubble, kOnTop);
-  board->attach(label, kOnTop);
+  board->attach(bubble, kTopZOrder);
+  board->attach(label, kTopZOrder);
   for (engine::Node* node :
        {static_cast<engine::Node*>(bubble), static_cast<engine::Node*>(label)}) {
     node->play(actions::sequence({actions::wait(2), actions::fadeOut(0.5f), actions::detach()}));
@@ -860,8 +857,8 @@ void SpectatorScene::placeChatLabel(const std::string& text, engine::Point ancho
     panelLayer_->detachAllNamed(kChatFrame);
   } else {
     chatLabel_ = engine::Label::create(text, kPlainFont, 70);
-    if (variant().drawsChatOnTop) chatLabel_->setGlobalZOrder(kOnTop);
-    panelLayer_->attach(chatLabel_.get(), kOnTop);
+    if (variant().drawsChatOnTop) chatLabel_->setGlobalZOrder(kTopZOrder);
+    panelLayer_->attach(chatLabel_.get(), kTopZOrder);
   }
   if (UserModel::getInstance()->getIsTablet()) position.y += 25;
   chatLabel_->setAnchor(anchor);
@@ -876,8 +873,8 @@ void SpectatorScene::showTimedChat(float duration, float bubbleCentreX) {
                      1.02f * label.height / bubble->size().height);
   }
   bubble->setPosition({bubbleCentreX, chatLabel_->position().y - label.height / 2});
-  if (variant().drawsChatOnTop) bubble->setGlobalZOrder(kOnTop - 1);
-  panelLayer_->attachNamed(bubble, kChatFrame, kOnTop - 1);
+  if (variant().drawsChatOnTop) bubble->setGlobalZOrder(kTopZOrder - 1);
+  panelLayer_->attachNamed(bubble, kChatFrame, kTopZOrder - 1);
   chatLabel_->play(actions::sequence({actions::wait(duration), actions::fadeOut(0.5f)}));
   bubble->play(
       actions::sequence({actions::wait(duration), actions::fadeOut(0.5f), actions::detach()}));
@@ -911,7 +908,7 @@ void SpectatorScene::flyEmoji(const std::string& picture, engine::Node& parent,
   emoji->setAnchor({0.5f, 1});
   if (UserModel::getInstance()->getIsTablet()) position.y += 20;
   emoji->setPosition(position);
-  if (variant().drawsChatOnTop) emoji->setGlobalZOrder(kOnTop);
+  if (variant().drawsChatOnTop) emoji->setGlobalZOrder(kTopZOrder);
   parent.attach(emoji);
   emoji->play(actions::sequence({actions::moveBy({0, 0.31f * visibleSize_.height}, 2),
                                  actions::fadeOut(0.5f), actions::detach()}));

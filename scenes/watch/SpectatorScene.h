@@ -54,6 +54,8 @@ class SpectatorScene : public engine::ColorLayer,
   // The tag of an info label whose game clock runs, and of a flag's country name.
   static constexpr int kGameClockTag = 1;
   static constexpr int kCountryNameTag = ::kCountryNameTag;
+  // The one-shot timer that shows the next queued move once the last one has rested.
+  static constexpr char kPopMoveTimer[] = "popMove";
   static constexpr float kRestAfterMove = 0.4f;
 
   ~SpectatorScene() override;
