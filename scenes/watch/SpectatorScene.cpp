@@ -115,104 +115,85 @@ void SpectatorScene::loadLayer() {
 }
 
 void SpectatorScene::addPlayerPanels(float top) {
-  const bool isTablet = UserModel::getInstance()->getIsTablet();
-  leftAvatarButton_ = engine::Button::create("human_icon.png");
-  leftAvatarButton_->setAnchor({0, 0.5f});
-  leftAvatarButton_->setPosition({0, top - 0.3f * leftAvatarButton_->size().height});
-  leftAvatarButton_->setZoomsWhenPressed(true);
-  leftAvatarButton_->setSwallowsTouches(true);
-  onRelease(*leftAvatarButton_, [this] { onAvatarTapped(true); });
-  panelLayer_->attach(leftAvatarButton_.get(), 1);
+  addPlayerPanel(true, top);
+  addPlayerPanel(false, top);
+}
 
-  leftNameFrame_ = pictureOrBlank("long_button.png");
-  leftNameFrame_->setAnchor({0, 0});
-  leftNameFrame_->setPosition(
-      {leftAvatarButton_->position().x + leftAvatarButton_->size().width + 20,
-       leftAvatarButton_->position().y + 8});
-  panelLayer_->attach(leftNameFrame_.get());
-  wNameFr_ = 0.98f * leftNameFrame_->size().width;
-  if (isTablet) {
-    const float rise =
-        visibleSize_.height - (leftNameFrame_->position().y + leftNameFrame_->size().height) - 3;
-    if (rise > 0) panelLayer_->setPosition({panelLayer_->position().x, rise});
+void SpectatorScene::addPlayerPanel(bool isLeft, float top) {
+  engine::Retained<engine::Button>& avatar = isLeft ? leftAvatarButton_ : rightAvatarButton_;
+  engine::Retained<engine::Sprite>& nameFrame = isLeft ? leftNameFrame_ : rightNameFrame_;
+  engine::Retained<engine::Sprite>& infoFrame = isLeft ? leftInfoFrame_ : rightInfoFrame_;
+  engine::Retained<engine::Sprite>& colorMark = isLeft ? redColorMark_ : greenColorMark_;
+  engine::Retained<engine::Sprite>& scoreBadge = isLeft ? leftScoreBadge_ : rightScoreBadge_;
+  engine::Retained<engine::Label>& scoreLabel = isLeft ? leftScoreLabel_ : rightScoreLabel_;
+  // Each panel hangs from its own screen edge: anchors and places mirror on the right.
+  const float edge = isLeft ? 0 : 1;
+
+  avatar = engine::Button::create("human_icon.png");
+  avatar->setAnchor({edge, 0.5f});
+  avatar->setPosition({edge * visibleSize_.width, top - 0.3f * avatar->size().height});
+  avatar->setZoomsWhenPressed(true);
+  avatar->setSwallowsTouches(true);
+  onRelease(*avatar, [this, isLeft] { onAvatarTapped(isLeft); });
+  panelLayer_->attach(avatar.get(), 1);
+
+  nameFrame = pictureOrBlank("long_button.png");
+  nameFrame->setAnchor({edge, 0});
+  const float avatarX = avatar->position().x;
+  const float avatarWidth = avatar->size().width;
+  nameFrame->setPosition(
+      {isLeft ? avatarX + avatarWidth + 20 : avatarX - avatarWidth - 20, avatar->position().y + 8});
+  panelLayer_->attach(nameFrame.get());
+  if (isLeft) {
+    wNameFr_ = 0.98f * nameFrame->size().width;
+    if (UserModel::getInstance()->getIsTablet()) {
+      const float rise =
+          visibleSize_.height - (nameFrame->position().y + nameFrame->size().height) - 3;
+      if (rise > 0) panelLayer_->setPosition({panelLayer_->position().x, rise});
+    }
   }
 
-  leftInfoFrame_ = pictureOrBlank("short_button.png");
-  leftInfoFrame_->setAnchor({0, 1});
-  leftInfoFrame_->setPosition({leftNameFrame_->position().x, leftNameFrame_->position().y - 16});
-  panelLayer_->attach(leftInfoFrame_.get());
+  infoFrame = pictureOrBlank("short_button.png");
+  infoFrame->setAnchor({edge, 1});
+  infoFrame->setPosition({nameFrame->position().x, nameFrame->position().y - 16});
+  panelLayer_->attach(infoFrame.get());
 
-  rightAvatarButton_ = engine::Button::create("human_icon.png");
-  rightAvatarButton_->setAnchor({1, 0.5f});
-  rightAvatarButton_->setPosition(
-      {visibleSize_.width, top - 0.3f * rightAvatarButton_->size().height});
-  rightAvatarButton_->setZoomsWhenPressed(true);
-  rightAvatarButton_->setSwallowsTouches(true);
-  onRelease(*rightAvatarButton_, [this] { onAvatarTapped(false); });
-  panelLayer_->attach(rightAvatarButton_.get(), 1);
+  addNameBox(*nameFrame, isLeft ? leftNameLabel_ : rightNameLabel_,
+             isLeft ? *leftUser_ : *rightUser_, isLeft);
+  const auto addRating = [&] {
+    engine::Retained<engine::Label>& rating = isLeft ? leftInfoLabel_ : rightInfoLabel_;
+    rating = engine::Label::create(ratingText((isLeft ? leftUser_ : rightUser_)->getElo()),
+                                   kPlainFont, 60);
+    rating->setPosition(infoFrame->size().center());
+    rating->setTag(0);
+    infoFrame->attach(rating.get());
+  };
+  // The left info frame holds its rating before its score badge, the right one after it.
+  if (isLeft) addRating();
 
-  addNameBox(*leftNameFrame_, leftNameLabel_, *leftUser_, true);
-  leftInfoLabel_ = engine::Label::create(ratingText(leftUser_->getElo()), kPlainFont, 60);
-  leftInfoLabel_->setPosition(leftInfoFrame_->size().center());
-  leftInfoLabel_->setTag(0);
-  leftInfoFrame_->attach(leftInfoLabel_.get());
+  colorMark = pictureOrBlank(isLeft ? "tuong_do_1.png" : "tuong_xanh_1.png");
+  colorMark->setScale(0.7f);
+  colorMark->setAnchor({0, 0.5f});
+  const float infoX = infoFrame->position().x;
+  const float infoWidth = infoFrame->size().width;
+  colorMark->setPosition({isLeft ? infoX + 1.1f * infoWidth
+                                 : infoX - 1.1f * infoWidth - 0.7f * colorMark->size().width,
+                          infoFrame->position().y - 0.5f * infoFrame->size().height});
+  panelLayer_->attach(colorMark.get());
 
-  redColorMark_ = pictureOrBlank("tuong_do_1.png");
-  redColorMark_->setScale(0.7f);
-  redColorMark_->setAnchor({0, 0.5f});
-  redColorMark_->setPosition({leftInfoFrame_->position().x + 1.1f * leftInfoFrame_->size().width,
-                              leftInfoFrame_->position().y - 0.5f * leftInfoFrame_->size().height});
-  panelLayer_->attach(redColorMark_.get());
+  scoreBadge = pictureOrBlank(isLeft ? "red_sign.png" : variant().rightScoreBadge);
+  scoreBadge->setAnchor({1 - edge, 1});
+  scoreBadge->setPosition({(1 - edge) * infoWidth, -0.1f * infoFrame->size().height});
+  infoFrame->attach(scoreBadge.get());
+  scoreLabel = engine::Label::create(isLeft ? variant().leftScoreText : variant().rightScoreText,
+                                     kPlainFont, 60);
+  scoreLabel->setBold(true);
+  scoreLabel->setTextColor(engine::kBlack);
+  scoreLabel->setPosition(scoreBadge->size().center());
+  scoreBadge->attach(scoreLabel.get());
+  scoreBadge->setVisible(false);
 
-  leftScoreBadge_ = pictureOrBlank("red_sign.png");
-  leftScoreBadge_->setAnchor({1, 1});
-  leftScoreBadge_->setPosition(
-      {leftInfoFrame_->size().width, -0.1f * leftInfoFrame_->size().height});
-  leftInfoFrame_->attach(leftScoreBadge_.get());
-  leftScoreLabel_ = engine::Label::create(variant().leftScoreText, kPlainFont, 60);
-  leftScoreLabel_->setBold(true);
-  leftScoreLabel_->setTextColor(engine::kBlack);
-  leftScoreLabel_->setPosition(leftScoreBadge_->size().center());
-  leftScoreBadge_->attach(leftScoreLabel_.get());
-
-  rightNameFrame_ = pictureOrBlank("long_button.png");
-  rightNameFrame_->setAnchor({1, 0});
-  rightNameFrame_->setPosition(
-      {rightAvatarButton_->position().x - rightAvatarButton_->size().width - 20,
-       leftNameFrame_->position().y});
-  panelLayer_->attach(rightNameFrame_.get());
-
-  rightInfoFrame_ = pictureOrBlank("short_button.png");
-  rightInfoFrame_->setAnchor({1, 1});
-  rightInfoFrame_->setPosition({rightNameFrame_->position().x, leftInfoFrame_->position().y});
-  panelLayer_->attach(rightInfoFrame_.get());
-
-  greenColorMark_ = pictureOrBlank("tuong_xanh_1.png");
-  greenColorMark_->setScale(0.7f);
-  greenColorMark_->setAnchor({0, 0.5f});
-  greenColorMark_->setPosition({rightInfoFrame_->position().x -
-                                    1.1f * rightInfoFrame_->size().width -
-                                    0.7f * greenColorMark_->size().width,
-                                redColorMark_->position().y});
-  panelLayer_->attach(greenColorMark_.get());
-
-  rightScoreBadge_ = pictureOrBlank(variant().rightScoreBadge);
-  rightScoreBadge_->setAnchor({0, 1});
-  rightScoreBadge_->setPosition({0, -0.1f * rightInfoFrame_->size().height});
-  rightInfoFrame_->attach(rightScoreBadge_.get());
-  rightScoreLabel_ = engine::Label::create(variant().rightScoreText, kPlainFont, 60);
-  rightScoreLabel_->setBold(true);
-  rightScoreLabel_->setTextColor(engine::kBlack);
-  rightScoreLabel_->setPosition(rightScoreBadge_->size().center());
-  rightScoreBadge_->attach(rightScoreLabel_.get());
-  leftScoreBadge_->setVisible(false);
-  rightScoreBadge_->setVisible(false);
-
-  addNameBox(*rightNameFrame_, rightNameLabel_, *rightUser_, false);
-  rightInfoLabel_ = engine::Label::create(ratingText(rightUser_->getElo()), kPlainFont, 60);
-  rightInfoLabel_->setPosition(rightInfoFrame_->size().center());
-  rightInfoLabel_->setTag(0);
-  rightInfoFrame_->attach(rightInfoLabel_.get());
+  if (!isLeft) addRating();
 }
 
 void SpectatorScene::addNameBox(engine::Sprite& frame, engine::Retained<engine::Label>& label,
