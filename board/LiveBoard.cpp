@@ -1,12 +1,12 @@
 #include "board/LiveBoard.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <limits>
 
 #include "board/BlindHand.h"
 #include "board/BlindHandDelegate.h"
 #include "board/BlindPiece.h"
+#include "board/BoardNotice.h"
 #include "board/Hand.h"
 #include "board/HandDelegate.h"
 #include "board/Piece.h"
@@ -338,15 +338,7 @@ bool LiveBoard<Side>::checkChasingBeforeMove(Side& hand, PieceT& piece, int toCo
 
 template <class Side>
 void LiveBoard<Side>::showInvalidMove(int kind) {
-  auto* label = engine::Label::create(invalidMoveText(kind), kPlainFont, 80);
-  auto* bar = engine::Sprite::create("input_bar.png");
-  if (bar) bar->setScale(label->size().width * 1.1f / bar->size().width, 0.7f);
-  for (engine::Node* part : std::initializer_list<engine::Node*>{bar, label}) {
-    if (!part) continue;
-    part->setPosition(sprite_->size().center());
-    sprite_->attach(part, kTopZOrder);
-    part->play(actions::sequence({actions::wait(2), actions::fadeOut(0.5f), actions::detach()}));
-  }
+  attachBoardNotice(*sprite_, invalidMoveText(kind));
 }
 
 template <class Side>

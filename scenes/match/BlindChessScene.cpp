@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "board/BoardNotice.h"
 #include "bridge/PluginHelper.h"
 #include "core/Buttons.h"
 #include "core/Fonts.h"
@@ -426,20 +427,11 @@ void BlindChessScene::onPieceOpened(PIECE_TYPE type) {
   drawInGameLostPieces(type);
   engine::Sprite* picture = boardPicture();
   if (!picture) return;
-  const engine::Point center = picture->size().center();
-  engine::Label* label =
-      engine::Label::create(userModel_->getText("Player just opens a piece!"), kPlainFont, 75);
-  label->setAnchor({0.5f, 0.5f});
-  label->setPosition(center);
-  if (engine::Sprite* bar = engine::Sprite::create("input_bar.png")) {
-    bar->setAnchor({0.5f, 0.5f});
-    bar->setPosition(center);
-    bar->setScale(label->size().width * 1.1f / bar->size().width, 0.475f);
-    picture->attach(bar, kTopZOrder);
-    bar->play(actions::sequence({actions::wait(2.5f), actions::fadeOut(0.5f), actions::detach()}));
-  }
-  picture->attach(label, kTopZOrder);
-  label->play(actions::sequence({actions::wait(2.0f), actions::fadeOut(0.5f), actions::detach()}));
+  BoardNoticeLook look;
+  look.fontSize = 75;
+  look.barHeight = 0.475f;
+  look.barSeconds = 2.5f;
+  attachBoardNotice(*picture, userModel_->getText("Player just opens a piece!"), look);
 }
 
 // Player panels

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/BlindBoard.h"
+#include "board/BoardNotice.h"
 #include "board/BoardPicture.h"
 #include "board/OnlineBoard.h"
 #include "bridge/PluginHelper.h"
@@ -701,15 +702,11 @@ void LiveTable<Board>::slowConnection(float) {
   if (picture) {
     const std::string text = userModel_->getText("Slow internet connection");
     // The spaces keep room for the dots, which the bar is not resized for.
-    engine::Label* label = engine::Label::create(text + "   ", kPlainFont, 80);
-    label->setPosition(picture->size().center());
-    if (engine::Sprite* bar = engine::Sprite::create("input_bar.png")) {
-      bar->setPosition(picture->size().center());
-      bar->setScale(label->size().width * 1.1f / bar->size().width, 0.7f);
-      picture->attachNamed(bar, kConnectionText, kTopZOrder);
-    }
-    picture->attachNamed(label, kConnectionText, kTopZOrder);
-    labelDotEffect(label, 1, text);
+    BoardNoticeLook look;
+    look.name = kConnectionText;
+    look.barSeconds.reset();
+    look.textSeconds.reset();
+    labelDotEffect(attachBoardNotice(*picture, text + "   ", look).text, 1, text);
   }
   addBoardCover(boardCoverHeight());
 }

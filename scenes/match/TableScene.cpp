@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "board/BoardNotice.h"
 #include "bridge/PluginHelper.h"
 #include "core/Buttons.h"
 #include "core/CoinReward.h"
@@ -679,21 +680,13 @@ void TableScene::showBoardNotice(const std::string& text, float fontSize, float 
                                  float barHeight, int barZ, int labelZ) {
   engine::Sprite* picture = boardPicture();
   if (!picture) return;
-  const engine::Point center = centerOfContent(*picture);
-  engine::Label* label = engine::Label::create(text, kPlainFont, fontSize);
-  label->setAnchor({0.5f, 0.5f});
-  label->setPosition(center);
-  const engine::Action fadeAway =
-      actions::sequence({actions::wait(2), actions::fadeOut(0.5f), actions::detach()});
-  if (engine::Sprite* bar = engine::Sprite::create("input_bar.png")) {
-    bar->setAnchor({0.5f, 0.5f});
-    bar->setPosition(center);
-    bar->setScale(label->size().width * barWidthFactor / bar->size().width, barHeight);
-    picture->attach(bar, barZ);
-    bar->play(fadeAway);
-  }
-  picture->attach(label, labelZ);
-  label->play(fadeAway);
+  BoardNoticeLook look;
+  look.fontSize = fontSize;
+  look.barWidthFactor = barWidthFactor;
+  look.barHeight = barHeight;
+  look.barZOrder = barZ;
+  look.textZOrder = labelZ;
+  attachBoardNotice(*picture, text, look);
 }
 
 // The profile cards and the spectator list

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/BlindWatchBoard.h"
+#include "board/BoardNotice.h"
 #include "board/BoardPicture.h"
 #include "board/WatchBoard.h"
 #include "bridge/PluginHelper.h"
@@ -289,25 +290,19 @@ void ReplayScene<Board>::onPlayerWin(const std::string& result, const std::strin
   loadingSpinner_->setPosition({visibleSize_.width / 2, visibleSize_.height / 2 + 250});
   attach(loadingSpinner_.get(), kSpinnerZOrder);
 
-  engine::Sprite* boardSprite = board_->getSprite();
-  const engine::Point middle = boardSprite->size().center();
-  engine::Label* note =
-      engine::Label::create(UserModel::getInstance()->getText("Loading Ad..."), kPlainFont, 80);
-  note->setAnchor({0.5f, 0.5f});
-  note->setPosition(middle);
-  engine::Sprite* bar = pictureOrBlank("input_bar.png");
-  bar->setAnchor({0.5f, 0.5f});
-  bar->setPosition(middle);
-  if (bar->size().width > 0) bar->setScale(note->size().width * 1.1f / bar->size().width, 0.7f);
-  boardSprite->attach(bar, kTopZOrder);
-  boardSprite->attach(note, kTopZOrder);
+  // The notice stays until the result replaces it.
+  BoardNoticeLook look;
+  look.barSeconds.reset();
+  look.textSeconds.reset();
+  const BoardNotice notice = attachBoardNotice(
+      *board_->getSprite(), UserModel::getInstance()->getText("Loading Ad..."), look);
 
   const engine::Retained<ReplayScene> self(this);
-  const engine::Retained<engine::Sprite> heldBar(bar);
-  const engine::Retained<engine::Label> heldNote(note);
+  const engine::Retained<engine::Sprite> heldBar(notice.bar);
+  const engine::Retained<engine::Label> heldNote(notice.text);
   play(actions::sequence({actions::wait(kEndWait), actions::call([self, heldBar, heldNote, result] {
                             self->loadingSpinner_->setVisible(false);
-                            heldBar->setVisible(false);
+                            if (heldBar) heldBar->setVisible(false);
                             heldNote->setVisible(false);
                             self->showResult(result);
                           })}),

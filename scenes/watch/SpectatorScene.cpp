@@ -1,5 +1,6 @@
 #include "scenes/watch/SpectatorScene.h"
 
+#include "board/BoardNotice.h"
 #include "board/BoardPicture.h"
 #include "bridge/PluginHelper.h"
 #include "bridge/ShortMoveCode.h"
@@ -630,22 +631,9 @@ void SpectatorScene::userLeave(int side, int creatorFlag) {
 void SpectatorScene::showBoardBubble(const std::string& text) {
   engine::Sprite* board = boardPicture();
   if (!board) return;
-  const engine::Point centre = board->size().center();
-  auto* label = engine::Label::create(text, kPlainFont, 80);
-  label->setPosition(centre);
-  label->setGlobalZOrder(kTopmost);
-  engine::Sprite* bubble = pictureOrBlank("input_bar.png");
-  bubble->setPosition(centre);
-  bubble->setGlobalZOrder(kTopmost);
-  if (bubble->size().width > 0) {
-    bubble->setScale(1.1f * label->size().width / bubble->size().width, 0.7f);
-  }
-  board->attach(bubble, kTopZOrder);
-  board->attach(label, kTopZOrder);
-  for (engine::Node* node :
-       {static_cast<engine::Node*>(bubble), static_cast<engine::Node*>(label)}) {
-    node->play(actions::sequence({actions::wait(2), actions::fadeOut(0.5f), actions::detach()}));
-  }
+  BoardNoticeLook look;
+  look.globalZOrder = kTopmost;
+  attachBoardNotice(*board, text, look);
 }
 
 void SpectatorScene::roomEnded() {
