@@ -275,6 +275,21 @@ TEST_F(TableScreen, TheAvatarsOpenAndCloseTheCardsAndStepTheStartButtonBack) {
   EXPECT_EQ(table_->getOtherAvatarButton()->opacity(), 255);
 }
 
+TEST_F(TableScreen, OnATabletTheAvatarsOfTheScaledPanelOpenTheCardsDuringAGame) {
+  restart({1536, 2048});
+  UserModel::getInstance()->setIsTablet(true);
+  openTable();
+  seatOpponent();
+  startGame();
+  passSplash();
+  ASSERT_LT(table_->getUiLayer()->scale().x, 1);
+  tap(*table_->getMyAvatarButton());
+  EXPECT_TRUE(table_->childNamed(TableScene::kMyProfile));
+  tap(*table_->getMyAvatarButton());
+  tap(*table_->getOtherAvatarButton());
+  EXPECT_TRUE(table_->childNamed(TableScene::kOpponentProfile));
+}
+
 TEST_F(TableScreen, TheEyeCoversTheFinalBoardAndOffersPlayAgainAndHome) {
   openTable();
   seatOpponent(true, "u2", /*flag=*/true);

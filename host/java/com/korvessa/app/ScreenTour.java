@@ -31,11 +31,12 @@ final class ScreenTour {
   private static final int POPUP_FRAMES = 60;
 
   private static final int REPLAY_STILL_FRAMES = 120;
+  /** A piece slides and the screen rests after it within this many frames. */
+  private static final int MOVE_FRAMES = 90;
   /** Less than this share of the pixels changed, and the picture shows nothing new. */
   private static final double LEAST_CHANGE = 0.002;
 
   private final Path folder;
-  private final boolean isTablet;
   private final SimulatedServer server;
   private final List<String> failures;
   private final List<String> pictures = new ArrayList<>();
@@ -44,10 +45,8 @@ final class ScreenTour {
   private int count;
   private boolean isEnded;
 
-  private ScreenTour(
-      Path folder, boolean isTablet, SimulatedServer server, List<String> failures) {
+  private ScreenTour(Path folder, SimulatedServer server, List<String> failures) {
     this.folder = folder;
-    this.isTablet = isTablet;
     this.server = server;
     this.failures = failures;
   }
@@ -112,8 +111,7 @@ final class ScreenTour {
           StandardCharsets.UTF_8);
       SimulatedServer server = new SimulatedServer(state, false);
       HostActivity.server = server;
-      ScreenTour tour = new ScreenTour(
-          fresh(Path.of(pictureRoot, name)), device == DEVICES[1], server, failures);
+      ScreenTour tour = new ScreenTour(fresh(Path.of(pictureRoot, name)), server, failures);
       if (HostActivity.engineStart(
           assetRoot, writable.toString(), device.width(), device.height(), false)) {
         try {
@@ -162,6 +160,8 @@ final class ScreenTour {
     visitTable();
     visitFaceDownTable();
     visitHistory();
+    // Last, so that the screens before it show the signed-in user.
+    visitAccountDeletion();
   }
 
   private void visitProfile() {
@@ -177,6 +177,9 @@ final class ScreenTour {
     tap("chat_frame.png", 2);
     awaitScreen("LoginScene");
     screen("device-change");
+  }
+
+  private void visitAccountDeletion() {
     openMenu();
     tap("empty_btn.png", 0);
     awaitScreen("UserProfileScene");
@@ -222,13 +225,46 @@ final class ScreenTour {
         "tour-3", "Eve", "", 1, 2, 1500, false, "tour-4", "Fay", "", 3, 4, 1600, 1, false);
     HostActivity.onAuditUserStart(0);
     HostActivity.onAuditUserStart(1);
-    HostActivity.onAuditMoveReceived(7, 2, 4, 2, 0, false);
-    HostActivity.onAuditMoveReceived(7, 9, 6, 7, 1, false);
-    frames(POPUP_FRAMES);
+    HostActivity.syncAuditMoveIdx(0);
+    // Each move in its mover's frame: red's cannon h2-e2, then green's horse h9-g7.
+    HostActivity.onAuditMoveReceived(7, 2, 4, 2, 1, false);
+    HostActivity.onAuditMoveReceived(7, 0, 6, 2, 2, false);
+    frames(2 * MOVE_FRAMES);
     screen("two-moves");
+    spectatorList("Gus");
+    tap("ok_circle_btn.png", -1);
+    frames(POPUP_FRAMES);
     beforePopUp();
     HostActivity.onChallengeReceived("tour-6", 0);
     afterPopUp("challenge");
+    visitFaceDownWatching();
+  }
+
+  /** The face-down tab of the live rooms, and a face-down room with two moves played. */
+  private void visitFaceDownWatching() {
+    openMenu();
+    tap("button_frame_1.png", 3);
+    awaitScreen("SelectRoomScene");
+    // The tabs: normal, then face-down.
+    tap("empty_btn.png", 1);
+    frames(DesktopHost.SETTLE_FRAMES);
+    HostActivity.addAuditRoom("room-8", "Gus", "Hal", 1450, 1550);
+    frames(DesktopHost.SETTLE_FRAMES);
+    screen("face-down-rooms");
+    tap("chat_frame.png", 0);
+    awaitScreen("BlindWatchScene");
+    HostActivity.displayAuditUsers(
+        "tour-5", "Gus", "", 5, 6, 1450, false, "tour-7", "Hal", "", 7, 8, 1550, 1, false);
+    // Green's hidden pieces, then red's, by square: rows 0 to 4, then 9 to 5.
+    HostActivity.updatePlayerMaps("625445201106666", "602065641125646", 1);
+    HostActivity.onAuditUserStart(0);
+    HostActivity.onAuditUserStart(1);
+    HostActivity.syncAuditMoveIdx(0);
+    // Red's face-down piece on h2 to e2, then green's on h7 to e7, each in its mover's frame.
+    HostActivity.onBlindMoveReceived(7242, 1, false);
+    HostActivity.onBlindMoveReceived(7242, 2, false);
+    frames(2 * MOVE_FRAMES);
+    screen("two-moves");
   }
 
   private void visitTable() {
@@ -237,37 +273,78 @@ final class ScreenTour {
     awaitScreen("ThemeLoadingScene");
     awaitScreen("OnlineScene");
     frames(DesktopHost.SETTLE_FRAMES);
+    // The opponent's card opened by itself: its start button starts the user.
     screen("seated");
-    tap("new_game_frame.png", 0);
-    HostActivity.onUserStart(false, true, true);
-    frames(DesktopHost.SETTLE_FRAMES);
+    tap("start_circle_btn.png", 0);
+    startBoth();
     tapSquare(7, 2);
     tapSquare(4, 2);
-    frames(POPUP_FRAMES);
-    HostActivity.onMoveReceived(7, 9, 6, 7, 1, false);
-    frames(POPUP_FRAMES);
+    frames(MOVE_FRAMES);
+    HostActivity.onWriteMoveComplete();
+    frames(DesktopHost.SETTLE_FRAMES);
+    // The room sends moves packed: green's horse h9-g7 in its own frame, index 2, 14.5 minutes
+    // left on the user's clock.
+    HostActivity.onShortMoveReceived(shortMove(7, 0, 6, 2, 14, 500), 2, false);
+    frames(MOVE_FRAMES);
     screen("two-moves");
     popUp("puzzle_select_btn.png", 0, "menu");
-    tap("puzzle_select_btn.png", 0);
+    // Resume: on a tablet the menu covers its own button.
+    tap("play_btn.png", -1);
     frames(POPUP_FRAMES);
-    // On a tablet the avatars take no tap: something lies over them there.
-    if (!isTablet) {
-      popUp("human_icon.png", 0, "own-card");
-      tap("human_icon.png", 0);
-      frames(POPUP_FRAMES);
-      popUp("human_icon.png", 1, "opponent-card");
-      tap("human_icon.png", 1);
-      frames(POPUP_FRAMES);
-    }
-    HostActivity.updateAudienceNumber(1);
-    HostActivity.addAnAudience("tour-3", "Eve");
-    frames(DesktopHost.SETTLE_FRAMES);
-    popUp("eye_wood_1.png", 0, "spectators");
+    popUp("human_icon.png", 0, "own-card");
+    tap("human_icon.png", 0);
+    frames(POPUP_FRAMES);
+    popUp("human_icon.png", 1, "opponent-card");
+    tap("human_icon.png", 1);
+    frames(POPUP_FRAMES);
+    spectatorList("Eve");
     tap("eye_wood_1.png", 0);
     frames(POPUP_FRAMES);
     beforePopUp();
     HostActivity.onUserWin(1);
     afterPopUp("result");
+    // New Game, the second button from the end, and leaving that game for the menu.
+    tap("new_game_frame.png", -2);
+    startBoth();
+    tap("puzzle_select_btn.png", 0);
+    frames(POPUP_FRAMES);
+    popUp("home_btn.png", -1, "leave-question");
+    // Yes, then the advertisement's splash.
+    tap("new_game_frame.png", -2);
+    awaitScreen("AdLoadScene");
+    screen("loading-ad");
+    awaitScreen("MenuScene");
+  }
+
+  /**
+   * The eye's list of the one spectator: the host counts them first, and answers the list's
+   * question with each spectator and a short uid that ends the batch.
+   */
+  private void spectatorList(String name) {
+    HostActivity.updateAudienceNumber(1);
+    frames(DesktopHost.SETTLE_FRAMES);
+    beforePopUp();
+    tap("eye_wood_1.png", 0);
+    frames(1);
+    HostActivity.addAnAudience("tour-9", name);
+    HostActivity.addAnAudience("0", "");
+    afterPopUp("spectators");
+  }
+
+  /** The host's answers to the user's start: the own start, then the opponent's; both red. */
+  private void startBoth() {
+    frames(1);
+    HostActivity.onUserStart(true, false, true);
+    frames(1);
+    HostActivity.onUserStart(false, true, true);
+    frames(POPUP_FRAMES);
+  }
+
+  /** A packed move with the receiver's clock in whole minutes and thousandths of a minute. */
+  private static int shortMove(int fromCol, int fromRow, int toCol, int toRow, int minutes,
+      int thousandths) {
+    return (fromCol << 28) + (fromRow << 24) + (toCol << 20) + (toRow << 16) + (minutes << 10)
+        + thousandths;
   }
 
   private void visitFaceDownTable() {
@@ -335,11 +412,11 @@ final class ScreenTour {
 
   // Taps
 
-  /** The n-th shown button of the picture, or with -1 the last one. */
+  /** The n-th shown button of the picture, or from the end with -1 for the last one. */
   private void tap(String picture, int n) {
     String shown = HostActivity.engineButtonPlaces(picture, "");
     String[] places = shown.isEmpty() ? new String[0] : shown.split(";");
-    int index = n < 0 ? places.length - 1 : n;
+    int index = n < 0 ? places.length + n : n;
     if (index < 0 || index >= places.length) {
       failures.add(where() + ": no button " + picture + " " + n);
       return;
