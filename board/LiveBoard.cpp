@@ -609,6 +609,11 @@ void LiveBoard<Side>::markPremoveByPiece(PieceT& piece) {
 
 template <class Side>
 void LiveBoard<Side>::firePremove(bool afterLanding) {
+  // A landing that ended the game leaves nothing to answer.
+  if (isResultGiven_) {
+    clearPremove();
+    return;
+  }
   const bool isArmed = premoveFromMark_->isVisible() && premoveToMark_->isVisible() &&
                        isSquareTag(premoveFromMark_->tag()) && isSquareTag(premoveToMark_->tag());
   if (!isArmed) return;

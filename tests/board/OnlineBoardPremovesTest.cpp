@@ -141,6 +141,16 @@ TEST_F(Premoves, ThatTheOpponentsMoveMadeIllegalAreDroppedSilently) {
   }
 }
 
+TEST_F(Premoves, AreDroppedWhenTheOpponentsCaptureDrawsTheGame) {
+  opponentsTurn();
+  board_->setAttackerCount(1);
+  touch({"p:c3", "s:c4"});
+  receive("b7b0");
+  EXPECT_THAT(delegate_.take(), Contains("onPlayerWin(Draw!, Draw!, 1)"));
+  EXPECT_THAT(host().take(), Not(Contains(HasSubstr("writeNewMove"))));
+  EXPECT_EQ(premove(), "none");
+}
+
 TEST_F(Premoves, ThatWouldBeTheTenthCheckIsRefusedAndStillLogged) {
   setUp("3k5/9/9/9/9/p8/9/9/9/4K3R w");
   board_->bottomHand().setAttack(9);
