@@ -201,6 +201,7 @@ void SpectatorScene::addNameBox(engine::Sprite& frame, engine::Retained<engine::
                                 const ChessUser& user, bool isLeft) {
   const engine::Size frameSize = frame.size();
   auto* box = engine::ClipBox::create({0.98f * frameSize.width, frameSize.height});
+  box->setAnchor({0.5f, 0.5f});
   box->setPosition(frameSize.center());
   frame.attach(box);
   auto* tapArea = engine::Button::create("empty_btn.png");

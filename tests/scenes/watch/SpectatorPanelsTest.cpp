@@ -8,6 +8,7 @@
 #include "core/UserModel.h"
 #include "engine/Engine.h"
 #include "scenes/watch/BlindWatchScene.h"
+#include "scenes/watch/SpectatorEvents.h"
 #include "scenes/watch/SpectatorScene.h"
 #include "scenes/watch/WatchScene.h"
 #include "tests/support/EngineTest.h"
@@ -48,7 +49,7 @@ TEST_F(SpectatorPanels, EachPanelNodeKeepsItsPlaceOrderAndContent) {
        [] { return WatchScene::createScene("room-1"); },
        {"Node (0.5,0.5) @(0.0,0.0) x1.000,1.000 o255",
         "  Sprite long_button.png (0,0) @(220.0,2431.2) x1.000,1.000 o255",
-        "    ClipBox (0,0) @(210.0,45.0) x1.000,1.000 o255",
+        "    ClipBox (0.5,0.5) @(210.0,45.0) x1.000,1.000 o255",
         "      Label '' (0.5,0.5) @(205.8,45.0) x1.000,1.000 o255",
         "    Button empty_btn.png (0.5,0.5) @(210.0,45.0) x84.000,18.000 o255",
         "  Sprite short_button.png (0,1) @(220.0,2415.2) x1.000,1.000 o255",
@@ -57,7 +58,7 @@ TEST_F(SpectatorPanels, EachPanelNodeKeepsItsPlaceOrderAndContent) {
         "      Label '15' (0.5,0.5) @(50.0,40.0) x1.000,1.000 o255",
         "  Sprite tuong_do_1.png (0,0.5) @(484.0,2375.2) x0.700,0.700 o255",
         "  Sprite long_button.png (1,0) @(1220.0,2431.2) x1.000,1.000 o255",
-        "    ClipBox (0,0) @(210.0,45.0) x1.000,1.000 o255",
+        "    ClipBox (0.5,0.5) @(210.0,45.0) x1.000,1.000 o255",
         "      Label '' (0.5,0.5) @(205.8,45.0) x1.000,1.000 o255",
         "    Button empty_btn.png (0.5,0.5) @(210.0,45.0) x84.000,18.000 o255",
         "  Sprite short_button.png (1,1) @(1220.0,2415.2) x1.000,1.000 o255",
@@ -72,7 +73,7 @@ TEST_F(SpectatorPanels, EachPanelNodeKeepsItsPlaceOrderAndContent) {
        [] { return WatchScene::createScene("room-1"); },
        {"Node (0.5,1) @(0.0,35.8) x1.000,1.000 o255",
         "  Sprite long_button.png (0,0) @(220.0,2431.2) x1.000,1.000 o255",
-        "    ClipBox (0,0) @(210.0,45.0) x1.000,1.000 o255",
+        "    ClipBox (0.5,0.5) @(210.0,45.0) x1.000,1.000 o255",
         "      Label '' (0.5,0.5) @(205.8,45.0) x1.000,1.000 o255",
         "    Button empty_btn.png (0.5,0.5) @(210.0,45.0) x84.000,18.000 o255",
         "  Sprite short_button.png (0,1) @(220.0,2415.2) x1.000,1.000 o255",
@@ -81,7 +82,7 @@ TEST_F(SpectatorPanels, EachPanelNodeKeepsItsPlaceOrderAndContent) {
         "      Label '15' (0.5,0.5) @(50.0,40.0) x1.000,1.000 o255",
         "  Sprite tuong_do_1.png (0,0.5) @(484.0,2375.2) x0.700,0.700 o255",
         "  Sprite long_button.png (1,0) @(1220.0,2431.2) x1.000,1.000 o255",
-        "    ClipBox (0,0) @(210.0,45.0) x1.000,1.000 o255",
+        "    ClipBox (0.5,0.5) @(210.0,45.0) x1.000,1.000 o255",
         "      Label '' (0.5,0.5) @(205.8,45.0) x1.000,1.000 o255",
         "    Button empty_btn.png (0.5,0.5) @(210.0,45.0) x84.000,18.000 o255",
         "  Sprite short_button.png (1,1) @(1220.0,2415.2) x1.000,1.000 o255",
@@ -96,7 +97,7 @@ TEST_F(SpectatorPanels, EachPanelNodeKeepsItsPlaceOrderAndContent) {
        [] { return BlindWatchScene::createScene("room-1"); },
        {"Node (0.5,0.5) @(0.0,0.0) x1.000,1.000 o255",
         "  Sprite long_button.png (0,0) @(220.0,2431.2) x1.000,1.000 o255",
-        "    ClipBox (0,0) @(210.0,45.0) x1.000,1.000 o255",
+        "    ClipBox (0.5,0.5) @(210.0,45.0) x1.000,1.000 o255",
         "      Label '' (0.5,0.5) @(205.8,45.0) x1.000,1.000 o255",
         "    Button empty_btn.png (0.5,0.5) @(210.0,45.0) x84.000,18.000 o255",
         "  Sprite short_button.png (0,1) @(220.0,2415.2) x1.000,1.000 o255",
@@ -105,7 +106,7 @@ TEST_F(SpectatorPanels, EachPanelNodeKeepsItsPlaceOrderAndContent) {
         "      Label '0' (0.5,0.5) @(50.0,40.0) x1.000,1.000 o255",
         "  Sprite tuong_do_1.png (0,0.5) @(484.0,2375.2) x0.700,0.700 o255",
         "  Sprite long_button.png (1,0) @(1220.0,2431.2) x1.000,1.000 o255",
-        "    ClipBox (0,0) @(210.0,45.0) x1.000,1.000 o255",
+        "    ClipBox (0.5,0.5) @(210.0,45.0) x1.000,1.000 o255",
         "      Label '' (0.5,0.5) @(205.8,45.0) x1.000,1.000 o255",
         "    Button empty_btn.png (0.5,0.5) @(210.0,45.0) x84.000,18.000 o255",
         "  Sprite short_button.png (1,1) @(1220.0,2415.2) x1.000,1.000 o255",
@@ -121,6 +122,32 @@ TEST_F(SpectatorPanels, EachPanelNodeKeepsItsPlaceOrderAndContent) {
     UserModel::getInstance()->setIsTablet(c.isTablet);
     show(c.create());
     EXPECT_EQ(describePanels(*engine::scenes().running()), c.panels);
+  }
+}
+
+TEST_F(SpectatorPanels, EachNameStandsInsideItsPlate) {
+  const struct {
+    const char* label;
+    std::function<engine::Scene*()> create;
+  } cases[] = {{"normal room", [] { return WatchScene::createScene("room-1"); }},
+               {"face-down room", [] { return BlindWatchScene::createScene("room-1"); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    show(c.create());
+    SpectatorEvents::displayAuditUsers({"uid-a", "Ann", "", 1, 2, 1500},
+                                       {"uid-b", "Bob", "", 3, 4, 1600}, TIME_15_MIN);
+    step();
+    for (const char* name : {"Ann", "Bob"}) {
+      SCOPED_TRACE(name);
+      const engine::Label* label = labelReading(*engine::scenes().running(), name);
+      ASSERT_NE(label, nullptr);
+      const engine::Rect text = label->boundsInWorld();
+      const engine::Rect plate = label->parent()->parent()->boundsInWorld();
+      EXPECT_GE(text.origin.x, plate.origin.x);
+      EXPECT_LE(text.right(), plate.right());
+      EXPECT_GE(text.origin.y, plate.origin.y);
+      EXPECT_LE(text.top(), plate.top());
+    }
   }
 }
 
