@@ -1,6 +1,7 @@
 // The table's coins: the float under the user's panel when coins come or go, and the video
 // offered when a start finds none.
 
+#include "engine/base/Retained.h"
 #include "popups/ConfirmPopUp.h"
 #include "scenes/match/BlindChessScene.h"
 #include "tests/scenes/match/TableTest.h"
@@ -15,7 +16,7 @@ class TableCoins : public TableTest {
     return table_->getUiLayer()->childNamed<engine::Label>(TableScene::kRewardCoinLabel);
   }
   // The coin is added to the layer just before its label.
-  const engine::Sprite* coinBeside(const engine::Label& label) const {
+  engine::Sprite* coinBeside(const engine::Label& label) const {
     const auto& children = table_->getUiLayer()->children();
     for (size_t i = 1; i < children.size(); ++i) {
       if (children[i].get() == &label) return dynamic_cast<engine::Sprite*>(children[i - 1].get());
@@ -47,8 +48,9 @@ TEST_F(TableCoins, ACreditOrAChargeFloatsUnderTheOwnPanelWithASpinningCoin) {
     }
     const engine::Label* label = coinLabel();
     ASSERT_NE(label, nullptr);
-    const engine::Sprite* coin = coinBeside(*label);
-    ASSERT_NE(coin, nullptr);
+    // Held, so that the checks after the float has gone read a live coin.
+    const engine::Retained<engine::Sprite> coin = coinBeside(*label);
+    ASSERT_TRUE(coin);
     const engine::Sprite& frame = *table_->getMyInfoFrame();
     EXPECT_EQ(coin->anchor(), (engine::Point{0.5f, 1}));
     EXPECT_THAT(coin->position(), IsAt(frame.position().x + 0.5f * frame.size().width,
