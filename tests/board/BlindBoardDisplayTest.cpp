@@ -67,18 +67,7 @@ class MirroredDisplay : public BlindBoardTest {
   }
   void tapShown(const std::string& name) { tap(*shownOn(name)->getButton()); }
   void tapShownSquare(const std::string& name, const char* childName = "") {
-    tapButtonOn(*display_, name, childName);
-  }
-  void tapButtonOn(const BlindBoard& board, const std::string& name, const char* childName) {
-    const Target at = square(name);
-    for (const auto& child : board.getSprite()->children()) {
-      if (dynamic_cast<engine::Button*>(child.get()) && child->name() == childName &&
-          child->tag() == BlindBoard::squareTag(at.col, at.row)) {
-        tap(*child);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no button on " << name;
+    EXPECT_TRUE(tapSquareOn(*display_, name, childName));
   }
   bool isShownFlying() const {
     for (const BlindHand* hand : {&display_->bottomHand(), &display_->topHand()}) {
@@ -152,7 +141,7 @@ TEST_F(MirroredDisplay, PremoveArmedBeforeTheFirstMoveFiresOnceBothBoardsHaveLan
     board_->setDelegate(&delegate_);
     board_->updatePieceMoveBaseSpeed(logicSpeed);
     tap(*pieceOn("c3").getButton());
-    tapButtonOn(*board_, "c4", "");
+    EXPECT_TRUE(tapSquareOn(*board_, "c4"));
     host().take();
 
     attachDisplay();
@@ -204,8 +193,9 @@ TEST_F(MirroredDisplay, PremoveIsDroppedWhenTheOpponentsLandingEndsTheGame) {
     host().take();
     delegate_.take();
 
-    const Target from = square(c.move), to = square(c.move + 2);
-    board_->onOtherMoves(from.col, kBoardRows - 1 - from.row, to.col, kBoardRows - 1 - to.row);
+    const WireMove sent = wireMove(c.move, /*isTurned=*/true);
+    board_->onOtherMoves(sent.fromCol, sent.fromRow, sent.toCol, sent.toRow);
+    const Target to = squareNamed(c.move + 2);
     // Pieces placed from a FEN rest at the flying z-order, so the landings are told by the maps.
     const Target shownTo{kBoardColumns - 1 - to.col, to.row};
     ASSERT_TRUE(runUntil("both landings", [&] {
@@ -314,15 +304,10 @@ TEST_F(MirroredDisplay, WholeGamePlaysOnBothDevicesAndIsStoredWithItsLayouts) {
     const auto [fromCol, fromRow, toCol, toRow] = moves[0];
     to.onOtherMoves(fromCol, fromRow, toCol, toRow);
   };
-  const auto tapOn = [&](BlindBoard& on, const std::string& name) {
-    const Target at = square(name);
-    tap(*on.getPieceAdGrid(at.col, at.row)->getButton());
-  };
 
   // The first mover's soldier-square piece on a3, a horse in hiding.
   first->unlockBoard();
-  tapOn(*first, "a3");
-  tapButtonOn(*first, "a4", BlindBoard::kSuggestSprite);
+  ASSERT_TRUE(tapMoveOn(*first, "a3a4"));
   ASSERT_TRUE(runUntil("the landing", [&] { return !first->getPieceFlying(); }));
   attachDisplay();
   deliver(*board_);
@@ -338,8 +323,7 @@ TEST_F(MirroredDisplay, WholeGamePlaysOnBothDevicesAndIsStoredWithItsLayouts) {
   ASSERT_TRUE(runUntil("the landing", [&] { return !first->getPieceFlying(); }));
   EXPECT_EQ(first->getPieceAdGrid(0, 5)->getType(), CHARIOT);
 
-  tapOn(*first, "i3");
-  tapButtonOn(*first, "i4", BlindBoard::kSuggestSprite);
+  ASSERT_TRUE(tapMoveOn(*first, "i3i4"));
   ASSERT_TRUE(runUntil("the landing", [&] { return !first->getPieceFlying(); }));
   deliver(*board_);
   landBoth();

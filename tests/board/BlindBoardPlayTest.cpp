@@ -21,17 +21,7 @@ class FaceDownPlay : public BlindBoardTest {
     board_->updateGreenOpenValues(kTheirs, false);
     host().take();
   }
-  void tapSquare(const std::string& name) {
-    const Target at = square(name);
-    for (const auto& child : board_->getSprite()->children()) {
-      if (dynamic_cast<engine::Button*>(child.get()) && child->name().empty() &&
-          child->tag() == BlindBoard::squareTag(at.col, at.row)) {
-        tap(*child);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no square button on " << name;
-  }
+  void tapSquare(const std::string& name) { EXPECT_TRUE(tapSquareOn(*board_, name)); }
   bool isIn(const BlindHand::Pieces& pieces, const BlindPiece& piece) const {
     return std::find(pieces.begin(), pieces.end(), &piece) != pieces.end();
   }

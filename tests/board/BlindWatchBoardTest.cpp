@@ -8,6 +8,7 @@
 #include "core/GameHistoryRecord.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/BoardMoves.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RecordingWatchDelegate.h"
 
@@ -41,10 +42,8 @@ class FaceDownWatch : public EngineTest {
   }
   // A live move named as shown, sent as the host sends it: green's rows turned.
   void send(const std::string& move, int index, bool download = false) {
-    const bool isGreen = index % 2 == 0;
-    const auto sentRow = [&](int r) { return isGreen ? kBoardRows - 1 - r : r; };
-    board_->onOtherMoves(col(move), sentRow(row(move)), col(move.substr(2)),
-                         sentRow(row(move.substr(2))), index, download);
+    const WireMove sent = wireMove(move, /*isTurned=*/index % 2 == 0);
+    board_->onOtherMoves(sent.fromCol, sent.fromRow, sent.toCol, sent.toRow, index, download);
   }
   static std::string pictureOf(const BlindPiece& piece) {
     const auto& shown = piece.getButton()->shownPicture();

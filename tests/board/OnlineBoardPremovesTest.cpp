@@ -16,16 +16,7 @@ class Premoves : public BoardTest {
       }
     }
   }
-  void tapSquare(const std::string& name) {
-    const Target at = square(name);
-    for (const auto& child : board_->getSprite()->children()) {
-      if (child->name().empty() && child->tag() == OnlineBoard::squareTag(at.col, at.row)) {
-        tap(*child);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no square button on " << name;
-  }
+  void tapSquare(const std::string& name) { EXPECT_TRUE(tapSquareOn(*board_, name)); }
   // "none", "from c3" or "from c3 to c5".
   std::string premove() const {
     const auto named = [](const engine::Sprite& mark) {

@@ -66,32 +66,19 @@ std::string BoardTestOf<Board>::snapshot() const {
 
 template <class Board>
 void BoardTestOf<Board>::tapMove(const std::string& move) {
-  tap(*pieceOn(move).getButton());
-  engine::Button* suggestion = suggestionOn(move.substr(2));
-  ASSERT_NE(suggestion, nullptr) << "no suggestion for " << move;
-  tap(*suggestion);
+  ASSERT_TRUE(tapMoveOn(*board_, move));
 }
 
 template <class Board>
 void BoardTestOf<Board>::receive(const std::string& move) {
-  const Target from = square(move), to = square(move.substr(2));
-  board_->onOtherMoves(from.col, kBoardRows - 1 - from.row, to.col, kBoardRows - 1 - to.row);
+  const WireMove sent = wireMove(move, /*isTurned=*/true);
+  board_->onOtherMoves(sent.fromCol, sent.fromRow, sent.toCol, sent.toRow);
   land();
 }
 
 template <class Board>
 void BoardTestOf<Board>::land() {
   ASSERT_TRUE(runUntil("the landing", [&] { return !board_->getPieceFlying(); }));
-}
-
-template <class Board>
-engine::Button* BoardTestOf<Board>::suggestionOn(const std::string& name) const {
-  const Target at = square(name);
-  for (const auto& child : board_->getSprite()->children()) {
-    if (child->name() == Board::kSuggestSprite && child->tag() == Board::squareTag(at.col, at.row))
-      return dynamic_cast<engine::Button*>(child.get());
-  }
-  return nullptr;
 }
 
 template <class Board>

@@ -8,6 +8,7 @@
 #include "board/BlindBoard.h"
 #include "board/OnlineBoard.h"
 #include "board/Piece.h"
+#include "tests/support/BoardMoves.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RecordingBoardDelegate.h"
 
@@ -23,7 +24,7 @@ class BoardTestOf : public EngineTest {
 
   void setUp(const std::string& fen);
 
-  static Target square(const std::string& name) { return {name[0] - 'a', name[1] - '0'}; }
+  static Target square(const std::string& name) { return squareNamed(name); }
   static std::string names(const TargetList& targets);
   PieceT& pieceOn(const std::string& name) const;
   Side& handOf(const PieceT& piece) const;
@@ -37,7 +38,9 @@ class BoardTestOf : public EngineTest {
   void receive(const std::string& move);
   // Lets every flight land.
   void land();
-  engine::Button* suggestionOn(const std::string& square) const;
+  engine::Node* suggestionOn(const std::string& square) const {
+    return findSuggestion(*board_, square);
+  }
   // The piece's button stands on the piece's square.
   bool isResting(const PieceT& piece) const;
   // Both maps and every piece's own square, to compare positions by.

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/Engine.h"
+#include "tests/support/BoardMoves.h"
 
 void WatchTest::setUp(bool redAtBottom, int theme) {
   if (board_) board_->getSprite()->detach();
@@ -16,12 +17,8 @@ void WatchTest::setUp(bool redAtBottom, int theme) {
 }
 
 void WatchTest::send(const std::string& move, int index, bool download) {
-  Square from = square(move), to = square(move.substr(2));
-  if (index % 2 == 0) {
-    from.row = kBoardRows - 1 - from.row;
-    to.row = kBoardRows - 1 - to.row;
-  }
-  board_->onOtherMoves(from.col, from.row, to.col, to.row, index, download);
+  const WireMove sent = wireMove(move, /*isTurned=*/index % 2 == 0);
+  board_->onOtherMoves(sent.fromCol, sent.fromRow, sent.toCol, sent.toRow, index, download);
 }
 
 void WatchTest::settle() { step(kFramesForAnyFlight); }
@@ -52,7 +49,7 @@ std::vector<std::string> WatchTest::sounds() {
 }
 
 bool WatchTest::isOnSquare(const engine::Node& node, const std::string& name) const {
-  const Square at = square(name);
+  const Target at = squareNamed(name);
   return node.position() ==
          board_->redHand().getBoardPosition(at.col, at.row, board_->getBoardHeight());
 }

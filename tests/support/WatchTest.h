@@ -14,14 +14,9 @@ class WatchTest : public EngineTest {
  protected:
   void setUp(bool redAtBottom = true, int theme = 1);
 
-  struct Square {
-    int col;
-    int row;
-  };
   // A flight crosses the board in well under a second, and a face-down piece flips in half one.
   static constexpr int kFramesForAnyFlight = 60;
 
-  static Square square(const std::string& name) { return {name[0] - 'a', name[1] - '0'}; }
   // A live move named as shown, "h2e2", sent as the host sends it: green's in green's frame.
   void send(const std::string& move, int index, bool download = false);
   // Lets every flight land; a running replay goes on meanwhile.

@@ -5,6 +5,7 @@
 #include "popups/ConfirmPopUp.h"
 #include "popups/GameFinishPopUp.h"
 #include "tests/scenes/match/TableTest.h"
+#include "tests/support/BoardMoves.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/PopUpButtons.h"
 #include "tools/perft/Fen.h"
@@ -16,7 +17,6 @@ constexpr char kTwoMoveMate[] = "4k4/9/R8/9/9/9/9/9/9/5K2R w";
 
 class TableGame : public TableTest {
  protected:
-  static Target square(const std::string& name) { return {name[0] - 'a', name[1] - '0'}; }
   OnlineBoard& board() const { return *table_->getBoard(); }
 
   // A seated game in the room's form, past its splash, on the given position; the user is red.
@@ -30,32 +30,17 @@ class TableGame : public TableTest {
     host().take();
   }
   // The user touches the piece and then the suggestion on the target, as in "a2a8".
-  void tapMove(const std::string& move) {
-    const Target from = square(move), to = square(move.substr(2));
-    Piece* piece = board().getPieceAdGrid(from.col, from.row);
-    ASSERT_TRUE(piece) << "no piece on " << move;
-    tap(*piece->getButton());
-    for (const auto& child : board().getSprite()->children()) {
-      if (child->name() == OnlineBoard::kSuggestSprite &&
-          child->tag() == OnlineBoard::squareTag(to.col, to.row)) {
-        tap(centerOf(*child));
-        return;
-      }
-    }
-    FAIL() << "no suggestion for " << move;
-  }
+  void tapMove(const std::string& move) { ASSERT_TRUE(tapMoveOn(board(), move)); }
   void land() {
     ASSERT_TRUE(runUntil("the landing", [&] { return !board().getPieceFlying(); }));
   }
   // The opponent's move, named in the local frame, sent as the host does in the room's form.
   void receive(const std::string& move, int index, int moveMode, float myMinutes) {
-    const Target from = square(move), to = square(move.substr(2));
-    const int fromRow = kBoardRows - 1 - from.row, toRow = kBoardRows - 1 - to.row;
+    const WireMove sent = wireMove(move, /*isTurned=*/true);
     if (moveMode == MOVE_MODE_SHORT) {
-      TableEvents::onShortMoveReceived(
-          ShortMoveCode::encode({from.col, fromRow, to.col, toRow}, myMinutes), index, false);
+      TableEvents::onShortMoveReceived(ShortMoveCode::encode(sent, myMinutes), index, false);
     } else {
-      TableEvents::onMoveReceived(from.col, fromRow, to.col, toRow, index, false);
+      TableEvents::onMoveReceived(sent.fromCol, sent.fromRow, sent.toCol, sent.toRow, index, false);
     }
     land();
   }
@@ -364,13 +349,7 @@ TEST_F(TableGame, AMoveOfTheUsersOwnTurnIsDroppedAndTheChosenMoveStillGoesOut) {
   ASSERT_GT(logLines().size(), logged);
   EXPECT_THAT(logLines().back(), HasSubstr("move dropped"));
 
-  engine::Node* suggestion = nullptr;
-  for (const auto& child : board().getSprite()->children()) {
-    if (child->name() == OnlineBoard::kSuggestSprite &&
-        child->tag() == OnlineBoard::squareTag(0, 8)) {
-      suggestion = child.get();
-    }
-  }
+  const engine::Node* suggestion = findSuggestion(board(), "a8");
   ASSERT_TRUE(suggestion);
   tap(centerOf(*suggestion));
   EXPECT_THAT(host().take(), Contains("writeNewMove(0, 7, 0, 8, 1)"));

@@ -22,6 +22,7 @@
 #include "scenes/watch/SelectRoomScene.h"
 #include "scenes/watch/SpectatorEvents.h"
 #include "scenes/watch/WatchScene.h"
+#include "tests/support/BoardMoves.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/NodeSearch.h"
 
@@ -61,12 +62,8 @@ class FaceDownSpectating : public EngineTest {
   }
   // A move as the host sends it: a four-digit code in the mover's frame, green's rows turned.
   static void send(const std::string& move, int index, bool isSync = false) {
-    int fromRow = move[1] - '0', toRow = move[3] - '0';
-    if (index % 2 == 0) {
-      fromRow = kBoardRows - 1 - fromRow;
-      toRow = kBoardRows - 1 - toRow;
-    }
-    const int code = (move[0] - 'a') * 1000 + fromRow * 100 + (move[2] - 'a') * 10 + toRow;
+    const WireMove sent = wireMove(move, /*isTurned=*/index % 2 == 0);
+    const int code = sent.fromCol * 1000 + sent.fromRow * 100 + sent.toCol * 10 + sent.toRow;
     BlindTableEvents::onBlindMoveReceived(code, index, isSync);
   }
   // Live moves from the first, each shown before the next comes.

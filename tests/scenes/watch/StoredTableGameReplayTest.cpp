@@ -11,6 +11,7 @@
 #include "scenes/watch/HistoryScene.h"
 #include "scenes/watch/HistoryWatchScene.h"
 #include "tests/scenes/match/TableTest.h"
+#include "tests/support/BoardMoves.h"
 #include "tools/perft/Fen.h"
 
 namespace {
@@ -21,22 +22,13 @@ class StoredTableGame : public TableTest {
  protected:
   OnlineBoard& board() const { return *table_->getBoard(); }
   void tapMove(const std::string& move) {
-    Piece* piece = board().getPieceAdGrid(move[0] - 'a', move[1] - '0');
-    ASSERT_TRUE(piece) << "no piece on " << move;
-    tap(*piece->getButton());
-    const int target = OnlineBoard::squareTag(move[2] - 'a', move[3] - '0');
-    for (const auto& child : board().getSprite()->children()) {
-      if (child->name() == OnlineBoard::kSuggestSprite && child->tag() == target) {
-        tap(centerOf(*child));
-        return land();
-      }
-    }
-    FAIL() << "no suggestion for " << move;
+    ASSERT_TRUE(tapMoveOn(board(), move));
+    land();
   }
   // The opponent's move, named in the local frame.
   void receive(const std::string& move, int index) {
-    TableEvents::onMoveReceived(move[0] - 'a', kBoardRows - 1 - (move[1] - '0'), move[2] - 'a',
-                                kBoardRows - 1 - (move[3] - '0'), index, false);
+    const WireMove sent = wireMove(move, /*isTurned=*/true);
+    TableEvents::onMoveReceived(sent.fromCol, sent.fromRow, sent.toCol, sent.toRow, index, false);
     land();
   }
   void land() {
