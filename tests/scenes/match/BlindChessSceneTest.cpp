@@ -12,6 +12,7 @@
 #include "scenes/match/OnlineScene.h"
 #include "scenes/watch/BlindHistoryWatchScene.h"
 #include "tests/scenes/match/BlindTableTest.h"
+#include "tests/support/BoardMoves.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/PopUpButtons.h"
 #include "tests/support/StoredGameReplay.h"
@@ -20,32 +21,6 @@ namespace {
 
 class BlindTable : public BlindTableTest {
  protected:
-  // The calls of the opening itself, without the screen's own events and the banner.
-  std::vector<std::string> seatingCalls() {
-    std::vector<std::string> calls = host().take();
-    calls.erase(std::remove_if(calls.begin(), calls.end(),
-                               [](const std::string& call) {
-                                 return call.find("Start_Game") != std::string::npos ||
-                                        call.find("empty_country_code") != std::string::npos ||
-                                        call == "showAdmobBanner()";
-                               }),
-                calls.end());
-    return calls;
-  }
-  // The user touches the piece on the board that shows it, then the suggestion on the target.
-  void tapMove(BlindBoard& shown, int fromCol, int fromRow, int toCol, int toRow) {
-    BlindPiece* piece = shown.getPieceAdGrid(fromCol, fromRow);
-    ASSERT_TRUE(piece);
-    tap(*piece->getButton());
-    for (const auto& child : shown.getSprite()->children()) {
-      if (child->name() == BlindBoard::kSuggestSprite &&
-          child->tag() == BlindBoard::squareTag(toCol, toRow)) {
-        tap(centerOf(*child));
-        return;
-      }
-    }
-    FAIL() << "no suggestion on " << toCol << "," << toRow;
-  }
   void land() {
     ASSERT_TRUE(runUntil("the landings", [&] {
       return !board().getPieceFlying() &&
@@ -64,73 +39,6 @@ class BlindTable : public BlindTableTest {
     return found;
   }
 };
-
-TEST_F(BlindTable, EachWayOfOpeningSendsTheFaceDownSeatingRequest) {
-  UserModel* model = UserModel::getInstance();
-  model->setTimeMode(TIME_20_MIN);
-  model->setChallengerID("c1");
-  model->setChallengGameType(1);
-  model->setTargetPosition("seat3");
-  const struct {
-    const char* label;
-    std::string target;
-    bool isPrivate, accept, join, firstOpen;
-    std::vector<std::string> calls;
-    std::string targetAfter;
-  } cases[] = {
-      {"public search, first table", "", false, false, false, true, {"checkLastGame(1, 1)"}, ""},
-      {"public search in any time mode",
-       "ab",
-       false,
-       false,
-       false,
-       false,
-       {"scanBlindRooms()"},
-       "ab"},
-      {"followed room",
-       "abcd",
-       false,
-       false,
-       false,
-       false,
-       {R"(joinRoomFromFollowing("abcd", "seat3", 1, 1))"},
-       ""},
-      {"private room joined by key",
-       "123",
-       true,
-       false,
-       false,
-       false,
-       {R"(joinRoomFromFollowing("123", "joinPlayer", 1, 1))"},
-       "123"},
-      {"accepting a challenge",
-       "",
-       false,
-       true,
-       false,
-       false,
-       {"blindChessSignIn(2, 0, 0)", R"(acceptChallenge("c1", 1))"},
-       ""},
-      {"joining a challenge room",
-       "r9",
-       false,
-       false,
-       true,
-       false,
-       {R"(logEventWithFirebase("join_challenge_blindchess_room"))", "blindChessSignIn(2, 0, 0)",
-        R"(joinChallengeRoom("r9"))"},
-       "r9"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    model->setIsFirstOpen(c.firstOpen);
-    openTable(c.target, c.isPrivate, c.accept, c.join);
-    EXPECT_EQ(seatingCalls(), c.calls);
-    EXPECT_EQ(table_->getTargetRoom(), c.targetAfter);
-    EXPECT_FALSE(model->getIsFirstOpen());
-    EXPECT_EQ(table_->getGameMode(), MODE_BLIND_CHESS);
-  }
-}
 
 TEST_F(BlindTable, TheUsersFaceDownRecordCarriesTheNormalNameAndPhoto) {
   UserModel* model = UserModel::getInstance();
@@ -253,26 +161,6 @@ TEST_F(BlindTable, TheScoreAndVideoEventsReachBothTables) {
   }
 }
 
-TEST_F(BlindTable, SearchesAfterALeaveByTimeMode) {
-  UserModel* model = UserModel::getInstance();
-  const struct {
-    int mode;
-    std::vector<std::string> calls;
-  } cases[] = {{0, {"scanTimeBlindRooms(0)"}},
-               {1, {"scanTimeBlindRooms(1)"}},
-               {2, {"scanBlindRooms()"}},
-               {9, {}}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.mode);
-    model->setTimeMode(static_cast<TIME_MODE>(c.mode));
-    openTable();
-    host().take();
-    table_->setLeaveJob(LEAVE_JOB_NEXT_TABLE);
-    TableEvents::onLeaveRoomComplete();
-    EXPECT_EQ(host().take(), c.calls);
-  }
-}
-
 TEST_F(BlindTable, AWholeGameAsTheFirstMover) {
   openTable();
   seatOpponent(/*movesFirst=*/true);
@@ -295,7 +183,7 @@ TEST_F(BlindTable, AWholeGameAsTheFirstMover) {
   host().take();
 
   // The red cannon jumps the green cannon and takes the face-down piece on b9, a soldier inside.
-  tapMove(board(), 1, 2, 1, 9);
+  ASSERT_TRUE(tapMoveOn(board(), "b2b9"));
   land();
   const std::vector<std::string> sent = host().take();
   EXPECT_NE(std::find(sent.begin(), sent.end(), "writeNewBlindMove(1, 2, 1, 9, 1)"), sent.end());
@@ -355,7 +243,7 @@ TEST_F(BlindTable, TheSecondMoverSeesAndPlaysOnTheMirroredDisplayBoard) {
   host().take();
 
   // The user's soldier on the logic board's (0,3) stands at (8,3) on the display board.
-  tapMove(*display, 8, 3, 8, 4);
+  ASSERT_TRUE(tapMoveOn(*display, "i3i4"));
   land();
   const std::vector<std::string> sent = host().take();
   EXPECT_NE(std::find(sent.begin(), sent.end(), "writeNewBlindMove(0, 3, 0, 4, 2)"), sent.end());
@@ -374,7 +262,7 @@ TEST_F(BlindTable, TheSameLayoutsSentAgainAfterTwoPliesChangeNoIdentity) {
   openTable();
   startGame(/*movesFirst=*/true);
   // Each side steps a back-rank chariot square's piece up one rank, within its own half.
-  tapMove(board(), 0, 0, 0, 1);
+  ASSERT_TRUE(tapMoveOn(board(), "a0a1"));
   land();
   TableEvents::onWriteMoveComplete();
   BlindTableEvents::onBlindPosReceived(0, 0, 0, 1, 2, false);

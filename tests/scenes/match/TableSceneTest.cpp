@@ -1,0 +1,205 @@
+#include "scenes/match/TableScene.h"
+
+#include <algorithm>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "tests/scenes/match/BlindTableTest.h"
+#include "tests/scenes/match/TableTest.h"
+
+namespace {
+
+// How one seating request is opened, and what it sends and leaves.
+struct Seating {
+  const char* label;
+  std::string target;
+  bool isPrivate, accept, join, firstOpen;
+  std::vector<std::string> calls;
+  std::string targetAfter;
+};
+
+// The search that a leave for the next table sends, by time mode.
+struct Search {
+  int mode;
+  std::vector<std::string> calls;
+};
+
+// What the two tables send and keep differently for the same steps.
+template <class Fixture>
+struct Variant;
+
+template <>
+struct Variant<TableTest> {
+  static constexpr int kChallengeGameType = 0;
+  static constexpr GAME_MODE kGameMode = MODE_CHESS;
+  static std::vector<Seating> seatings() {
+    return {
+        {"public search, first table", "", false, false, false, true, {"checkLastGame(0, 1)"}, ""},
+        {"public search", "abc", false, false, false, false, {"scanTimeRooms(1)"}, "abc"},
+        {"followed room",
+         "abcd",
+         false,
+         false,
+         false,
+         false,
+         {R"(joinRoomFromFollowing("abcd", "seat3", 0, 1))"},
+         "abcd"},
+        {"private room joined by key",
+         "123",
+         true,
+         false,
+         false,
+         false,
+         {R"(joinRoomFromFollowing("123", "joinPlayer", 0, 1))"},
+         "123"},
+        {"private room created", "", true, false, false, false, {}, ""},
+        {"accepting a challenge",
+         "",
+         false,
+         true,
+         false,
+         false,
+         {R"(acceptChallenge("c1", 0))"},
+         ""},
+        {"joining a challenge room",
+         "r9",
+         false,
+         false,
+         true,
+         false,
+         {R"(logEventWithFirebase("join_challenge_chess_room"))", R"(joinChallengeRoom("r9"))"},
+         "r9"},
+    };
+  }
+  static std::vector<Search> searches() {
+    return {{0, {"scanTimeRooms(0)"}}, {1, {"scanTimeRooms(1)"}}, {2, {"scanAllRooms()"}}, {9, {}}};
+  }
+};
+
+template <>
+struct Variant<BlindTableTest> {
+  static constexpr int kChallengeGameType = 1;
+  static constexpr GAME_MODE kGameMode = MODE_BLIND_CHESS;
+  static std::vector<Seating> seatings() {
+    return {
+        {"public search, first table", "", false, false, false, true, {"checkLastGame(1, 1)"}, ""},
+        {"public search in any time mode",
+         "ab",
+         false,
+         false,
+         false,
+         false,
+         {"scanBlindRooms()"},
+         "ab"},
+        {"followed room",
+         "abcd",
+         false,
+         false,
+         false,
+         false,
+         {R"(joinRoomFromFollowing("abcd", "seat3", 1, 1))"},
+         ""},
+        {"private room joined by key",
+         "123",
+         true,
+         false,
+         false,
+         false,
+         {R"(joinRoomFromFollowing("123", "joinPlayer", 1, 1))"},
+         "123"},
+        {"private room created", "", true, false, false, false, {}, ""},
+        {"accepting a challenge",
+         "",
+         false,
+         true,
+         false,
+         false,
+         {"blindChessSignIn(2, 0, 0)", R"(acceptChallenge("c1", 1))"},
+         ""},
+        {"joining a challenge room",
+         "r9",
+         false,
+         false,
+         true,
+         false,
+         {R"(logEventWithFirebase("join_challenge_blindchess_room"))", "blindChessSignIn(2, 0, 0)",
+          R"(joinChallengeRoom("r9"))"},
+         "r9"},
+    };
+  }
+  static std::vector<Search> searches() {
+    return {{0, {"scanTimeBlindRooms(0)"}},
+            {1, {"scanTimeBlindRooms(1)"}},
+            {2, {"scanBlindRooms()"}},
+            {9, {}}};
+  }
+};
+
+// The same steps on the normal and the face-down table.
+template <class Fixture>
+class BothTables : public Fixture {
+ protected:
+  using Table = Variant<Fixture>;
+
+  // The calls of the opening itself, without the screen's own events and the banner.
+  std::vector<std::string> seatingCalls() {
+    std::vector<std::string> calls = this->host().take();
+    calls.erase(std::remove_if(calls.begin(), calls.end(),
+                               [](const std::string& call) {
+                                 return call.find("Start_Game") != std::string::npos ||
+                                        call.find("empty_country_code") != std::string::npos ||
+                                        call == "showAdmobBanner()";
+                               }),
+                calls.end());
+    return calls;
+  }
+};
+
+struct TableNames {
+  template <class Fixture>
+  static std::string GetName(int) {
+    return std::is_same_v<Fixture, TableTest> ? "Normal" : "FaceDown";
+  }
+};
+
+using Tables = testing::Types<TableTest, BlindTableTest>;
+TYPED_TEST_SUITE(BothTables, Tables, TableNames);
+
+TYPED_TEST(BothTables, EachWayOfOpeningSendsItsSeatingRequest) {
+  UserModel* model = UserModel::getInstance();
+  model->setTimeMode(TIME_20_MIN);
+  model->setChallengerID("c1");
+  model->setChallengGameType(TestFixture::Table::kChallengeGameType);
+  model->setTargetPosition("seat3");
+  for (const Seating& c : TestFixture::Table::seatings()) {
+    SCOPED_TRACE(c.label);
+    model->setIsFirstOpen(c.firstOpen);
+    this->openTable(c.target, c.isPrivate, c.accept, c.join);
+    EXPECT_EQ(this->seatingCalls(), c.calls);
+    EXPECT_EQ(model->getIsPrivate(), c.isPrivate);
+    EXPECT_EQ(this->table_->getTargetRoom(), c.targetAfter);
+    EXPECT_FALSE(model->getIsFirstOpen());
+    EXPECT_EQ(this->table_->getGameMode(), TestFixture::Table::kGameMode);
+  }
+  // The private room's creator is seated at once.
+  this->openTable("", true);
+  EXPECT_TRUE(this->table_->childNamed(TableScene::kStartButton));
+  EXPECT_EQ(this->table_->getLeaveJob(), LEAVE_JOB_SEATED);
+}
+
+TYPED_TEST(BothTables, SearchesAfterALeaveByTimeModeAndSendsNothingForAnUnknownOne) {
+  UserModel* model = UserModel::getInstance();
+  for (const Search& c : TestFixture::Table::searches()) {
+    SCOPED_TRACE(c.mode);
+    model->setIsFirstOpen(false);
+    model->setTimeMode(static_cast<TIME_MODE>(c.mode));
+    this->openTable();
+    this->host().take();
+    this->table_->setLeaveJob(LEAVE_JOB_NEXT_TABLE);
+    TableEvents::onLeaveRoomComplete();
+    EXPECT_EQ(this->host().take(), c.calls);
+  }
+}
+
+}  // namespace
