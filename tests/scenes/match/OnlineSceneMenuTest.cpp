@@ -249,6 +249,38 @@ TEST_F(TableMenu, ResultsCountInTheSeriesAndPayCoins) {
   EXPECT_THAT(host().take(), testing::Not(Contains(HasSubstr("writeScore(10.5f"))));
 }
 
+TEST_F(TableMenu, AResultIsReadFromItsExactTextAndAnyOtherTextIsADraw) {
+  UserDataController* games = UserDataController::getInstance();
+  const struct {
+    const char* label;
+    const char* result;
+    char stored;
+    float mine, other;
+    int coins;
+  } cases[] = {{"win", "You Win!", '1', 1, 0, 2},
+               {"loss", "You Lose!", '2', 0, 1, 0},
+               {"draw", "Draw!", '0', 0.5f, 0.5f, 1},
+               {"a win with a space after it", "You Win! ", '0', 0.5f, 0.5f, 1},
+               {"a loss in lower case", "you lose!", '0', 0.5f, 0.5f, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    reach(State::Playing);
+    table_->getBoard()->onPieceMoveToPos(0, 3, 0, 4);
+    while (!games->getGameHistory().empty()) games->popHistoryRecord();
+    const int before = UserModel::getInstance()->getCoin();
+    table_->onPlayerWin(c.result, "", WIN_OTHER);
+    step(31);
+    ASSERT_EQ(games->getGameHistory().size(), 1u);
+    EXPECT_EQ(games->getGameHistory()[0][0], c.stored);
+    EXPECT_EQ(table_->getMyCurrentWin(), c.mine);
+    EXPECT_EQ(table_->getOpponentCurrentWin(), c.other);
+    EXPECT_EQ(UserModel::getInstance()->getCoin() - before, c.coins);
+    const engine::Node* popUp = table_->childNamed(TableScene::kFinishPopUp);
+    ASSERT_TRUE(popUp);
+    EXPECT_THAT(textsIn(*popUp), Contains(c.result));
+  }
+}
+
 TEST_F(TableMenu, AutoNextStartsTheNextGameOnce) {
   reach(State::Playing);
   UserModel::getInstance()->setIsAutoNextMatch(true);
