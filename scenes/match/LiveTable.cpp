@@ -222,13 +222,10 @@ void LiveTable<Board>::onEyeBtn() {
   };
   addSmallButton("play_btn.png", {1, 1}, eye.x - 0.7f * eyeWidth, /*isHome=*/false, [this] {
     pluginHelper_->logFireBaseEvent("small_replay");
-    resetGame(false);
-    onStartBtn();
+    replayGame();
   });
   addSmallButton("home_btn.png", {0, 1}, eye.x + 0.7f * eyeWidth, /*isHome=*/true, [this] {
-    isGameFinished_ = true;
-    openMenu();
-    leaveRoomOnHost();
+    leaveToMenu(MenuLeave::KeepFlags);
     if (eventNames().smallHome) pluginHelper_->logFireBaseEvent(eventNames().smallHome);
   });
 }
@@ -342,12 +339,12 @@ void LiveTable<Board>::onOpponentLeaveRoom() {
   audienceCountLabel_->setText("");
   if (isGameRunning()) {
     if (startPending_) {
-      // The game never really began for the user: no win, back to the menu.
+      // The game never really began for the user: no win, back to the menu, and the table
+      // that goes keeps no result of it. The flags went off above.
       pluginHelper_->logFireBaseEvent(eventNames().abortLeave);
       stopUpdates();
+      leaveToMenu(MenuLeave::KeepFlags);
       resetGame(false);
-      openMenu();
-      leaveRoomOnHost();
     } else if (board_) {
       board_->onOtherLeaveRoom();
     }
@@ -879,8 +876,7 @@ void LiveTable<Board>::onGameFinish(const std::string& result, const std::string
   if (!nextTableButton_->isVisible()) eyeButton_->setVisible(true);
   if (userModel_->getIsAutoNextMatch()) {
     userModel_->setIsAutoNextMatch(false);
-    resetGame(false);
-    onStartBtn();
+    replayGame();
     pluginHelper_->logFireBaseEvent(eventNames().autoStartMatch);
   }
   pluginHelper_->showAdmobInterstitial();
@@ -894,9 +890,7 @@ void LiveTable<Board>::lockFinishedBoard() {
 template <class Board>
 void LiveTable<Board>::onGameError(bool fatal) {
   if (fatal) {
-    isGameFinished_ = true;
-    openMenu();
-    leaveRoomOnHost();
+    leaveToMenu(MenuLeave::KeepFlags);
     return;
   }
   if (isGameAborted_) {
@@ -933,18 +927,14 @@ void LiveTable<Board>::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
   if (type == POPUP_TYPE_PROFILE) showStartAndResult(true);
   switch (button) {
     case BUTTON_NEW_GAME:
-      resetGame(false);
-      onStartBtn();
+      replayGame();
       break;
     case BUTTON_HOME:
       if (isGameStarted_) {
         askLeaveRoom();
         break;
       }
-      isGameFinished_ = true;
-      clearPrivateAndAutoNext();
-      openMenu();
-      leaveRoomOnHost();
+      leaveToMenu(MenuLeave::ClearFlags);
       break;
     case BUTTON_DRAW:
       if (!isGameStarted_ || drawRefused_) break;
@@ -976,11 +966,8 @@ void LiveTable<Board>::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
       const bool resigns = isGameRunning();
       endGameByLeaving();
       if (resigns) surrenderOnHost();
-      leaveRoomOnHost();
       if (resigns && board_) board_->saveGameToHistory(RESULT_LOSS, storedOpponentName());
-      clearPrivateAndAutoNext();
-      // The advertisement opens over the menu that follows the splash.
-      engine::scenes().replace(AdLoadScene::createScene());
+      leaveToMenu(MenuLeave::ClearFlagsThroughAdvert);
       break;
     }
     case BUTTON_EXIT_YES: {
@@ -1030,18 +1017,14 @@ void LiveTable<Board>::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
     case BUTTON_START_MATCH:
       if (isGameFinished_) {
         detachAllNamed(kFinishPopUp);
-        resetGame(false);
-        onStartBtn();
+        replayGame();
       } else if (!iStarted_) {
         pluginHelper_->logFireBaseEvent("start_match_fromprofile");
         onStartBtn();
       }
       break;
     case BUTTON_ABORT_OK:
-      clearPrivateAndAutoNext();
-      isGameFinished_ = true;
-      leaveRoomOnHost();
-      openMenu();
+      leaveToMenu(MenuLeave::ClearFlags);
       break;
     case BUTTON_CLOSE_RESULT:
       onEyeBtn();
@@ -1130,6 +1113,19 @@ void LiveTable<Board>::clearPrivateAndAutoNext() {
   userModel_->setIsPrivate(false);
   isPrivate_ = false;
   userModel_->setIsAutoNextMatch(false);
+}
+
+template <class Board>
+void LiveTable<Board>::leaveToMenu(MenuLeave how) {
+  if (how != MenuLeave::KeepFlags) clearPrivateAndAutoNext();
+  isGameFinished_ = true;
+  leaveRoomOnHost();
+  if (how == MenuLeave::ClearFlagsThroughAdvert) {
+    // The advertisement opens over the menu that follows the splash.
+    engine::scenes().replace(AdLoadScene::createScene());
+  } else {
+    openMenu();
+  }
 }
 
 template <class Board>

@@ -53,6 +53,7 @@ class LiveTable : public TableScene {
   void resetGame(bool rebuildBoard);
   void resumeOnlineGame();
   void syncLastMoveIdx(int lastIndex);
+  // The next game at this table: a reset, then the start pressed.
   void replayGame();
   void addBoard();
   void autoStartMatch();
@@ -176,8 +177,21 @@ class LiveTable : public TableScene {
   void searchByTimeMode(void (PluginHelper::*scanTime)(int), void (PluginHelper::*scanAll)());
   // Replaces the board by a new one of the table's theme, placed and connected.
   void rebuildBoard();
-  // Every step of a leave to the menu: flags off, finished, the host told, the menu.
+  // What a leave for the lobby does besides leaving.
+  enum class MenuLeave {
+    // The private room and the auto-next choice stay set.
+    KeepFlags,
+    // Both end with the table.
+    ClearFlags,
+    // Both end, and the advertisement splash comes before the menu.
+    ClearFlagsThroughAdvert,
+  };
+  // Every way to the lobby: the game counts as finished, the host is told, and the menu (or the
+  // splash before it) replaces the table.
+  void leaveToMenu(MenuLeave how);
+  // The private room and the auto-next choice end: the user model's flags and the table's own.
   void clearPrivateAndAutoNext();
+  // Replaces the table by a new menu; nothing is sent to the host.
   void openMenu();
   void stopAlarm();
   // The user leaves: the game is over without a later result, its clocks and board stopped.
