@@ -22,6 +22,7 @@
 #include "popups/OnlinePopUp.h"
 #include "popups/OtherProfilePopUp.h"
 #include "popups/UserProfilePopUp.h"
+#include "scenes/ChatLine.h"
 #include "scenes/CountryFlag.h"
 #include "scenes/Pictures.h"
 #include "scenes/match/TimeControl.h"
@@ -252,11 +253,8 @@ void TableScene::showChatMsg(const std::string& text) {
     showChatEmoji(text);
     return;
   }
-  prepareChatLabel(text);
-  chatLabel_->setAnchor({1, 1});
   const float raise = userModel_->getIsTablet() ? 25 : 0;
-  chatLabel_->setPosition({0.99f * visibleSize_.width, chatLineY() + raise});
-  showChatBar();
+  putChatLine(text, {1, 1}, {0.99f * visibleSize_.width, chatLineY() + raise});
 }
 
 void TableScene::showAudienceChatMsg(const std::string& name, const std::string& text) {
@@ -265,10 +263,8 @@ void TableScene::showAudienceChatMsg(const std::string& name, const std::string&
     showAudienceChatEmoji(text);
     return;
   }
-  prepareChatLabel(name + ": " + text);
-  chatLabel_->setAnchor({0.5f, 1});
-  chatLabel_->setPosition({0.5f * visibleSize_.width, chatLineY() + audienceRaise()});
-  showChatBar();
+  putChatLine(name + ": " + text, {0.5f, 1},
+              {0.5f * visibleSize_.width, chatLineY() + audienceRaise()});
 }
 
 void TableScene::showChatEmoji(const std::string& code) {
@@ -309,18 +305,11 @@ void TableScene::AddAnAudience(const std::string& uid, const std::string& name) 
   passToAudienceList(uid, name);
 }
 
-void TableScene::prepareChatLabel(const std::string& line) {
-  if (chatLabel_) {
-    chatLabel_->stopActions();
-    chatLabel_->setOpacity(255);
-    chatLabel_->setText(line);
-    uiLayer_->detachAllNamed(kChatFrame);
-    return;
-  }
-  chatLabel_ = engine::Label::create(line, kPlainFont, 70);
-  chatLabel_->setTextColor(engine::kWhite);
-  uiLayer_->attach(chatLabel_.get(), kTopZOrder);
-  liftChat(*chatLabel_, kTopZOrder);
+void TableScene::putChatLine(const std::string& line, engine::Point anchor,
+                             engine::Point position) {
+  showChatLine(chatLabel_, *uiLayer_, line, anchor, position, visibleSize_.width,
+               {kTopZOrder, 9998, kChatFrame,
+                [this](engine::Node& node, float globalZ) { liftChat(node, globalZ); }});
 }
 
 float TableScene::chatLineY() const {
@@ -330,25 +319,6 @@ float TableScene::chatLineY() const {
 float TableScene::audienceRaise() const {
   if (!userModel_->getIsTablet()) return 0;
   return isLongBoard() ? 50 : 30;
-}
-
-// The bar is centred on the label whatever the label's anchor.
-void TableScene::showChatBar() {
-  engine::Sprite* bar = engine::Sprite::create("input_bar.png");
-  const engine::Size line = chatLabel_->size();
-  const float width = line.width;
-  const float seconds = width < 0.5f * visibleSize_.width    ? 2
-                        : width < 0.75f * visibleSize_.width ? 3
-                                                             : 4;
-  chatLabel_->play(actions::sequence({actions::wait(seconds), actions::fadeOut(0.5f)}));
-  if (!bar) return;
-  const engine::Size barSize = bar->size();
-  bar->setAnchor({0.5f, 0.5f});
-  bar->setScale(line.width * 1.02f / barSize.width, line.height * 1.02f / barSize.height);
-  bar->setPosition(centerOf(chatLabel_->boundsInParent()));
-  uiLayer_->attachNamed(bar, kChatFrame, 9998);
-  liftChat(*bar, 9998);
-  bar->play(actions::sequence({actions::wait(seconds), actions::fadeOut(0.5f), actions::detach()}));
 }
 
 engine::Sprite* TableScene::createEmoji(const std::string& code) {

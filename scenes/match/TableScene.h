@@ -264,10 +264,10 @@ class TableScene : public engine::ColorLayer,
   bool isOpponentCardAutoShown() const;
 
   // Chat lines
-  void prepareChatLabel(const std::string& line);
+  // The line on the screen's chat label at the anchor and place, with its bar.
+  void putChatLine(const std::string& line, engine::Point anchor, engine::Point position);
   float chatLineY() const;
   float audienceRaise() const;
-  void showChatBar();
   // The rising picture of an emoji message; null when there is no such picture.
   engine::Sprite* createEmoji(const std::string& code);
 

@@ -23,6 +23,7 @@
 #include "popups/GameFinishPopUp.h"
 #include "popups/OnlinePopUp.h"
 #include "popups/OtherProfilePopUp.h"
+#include "scenes/ChatLine.h"
 #include "scenes/CountryFlag.h"
 #include "scenes/Pictures.h"
 #include "scenes/lobby/ThemeLoadingScene.h"
@@ -818,36 +819,16 @@ void SpectatorScene::updateUserCountry(const std::string& uid, const std::string
   }
 }
 
-void SpectatorScene::placeChatLabel(const std::string& text, engine::Point anchor,
-                                    engine::Point position) {
-  if (chatLabel_) {
-    chatLabel_->stopActions();
-    chatLabel_->setOpacity(255);
-    chatLabel_->setText(text);
-    panelLayer_->detachAllNamed(kChatFrame);
-  } else {
-    chatLabel_ = engine::Label::create(text, kPlainFont, 70);
-    if (variant().drawsChatOnTop) chatLabel_->setGlobalZOrder(kTopZOrder);
-    panelLayer_->attach(chatLabel_.get(), kTopZOrder);
-  }
+void SpectatorScene::putChatLine(const std::string& text, engine::Point anchor,
+                                 engine::Point position, float shortestWait) {
   if (UserModel::getInstance()->getIsTablet()) position.y += 25;
-  chatLabel_->setAnchor(anchor);
-  chatLabel_->setPosition(position);
-}
-
-void SpectatorScene::showTimedChat(float duration, float bubbleCentreX) {
-  const engine::Size label = chatLabel_->size();
-  engine::Sprite* bubble = pictureOrBlank("input_bar.png");
-  if (bubble->size().width > 0 && bubble->size().height > 0) {
-    bubble->setScale(1.02f * label.width / bubble->size().width,
-                     1.02f * label.height / bubble->size().height);
-  }
-  bubble->setPosition({bubbleCentreX, chatLabel_->position().y - label.height / 2});
-  if (variant().drawsChatOnTop) bubble->setGlobalZOrder(kTopZOrder - 1);
-  panelLayer_->attachNamed(bubble, kChatFrame, kTopZOrder - 1);
-  chatLabel_->play(actions::sequence({actions::wait(duration), actions::fadeOut(0.5f)}));
-  bubble->play(
-      actions::sequence({actions::wait(duration), actions::fadeOut(0.5f), actions::detach()}));
+  const bool isOnTop = variant().drawsChatOnTop;
+  showChatLine(chatLabel_, *panelLayer_, text, anchor, position, visibleSize_.width,
+               {kTopZOrder, kTopZOrder - 1, kChatFrame,
+                [isOnTop](engine::Node& node, float globalZ) {
+                  if (isOnTop) node.setGlobalZOrder(globalZ);
+                },
+                shortestWait});
 }
 
 void SpectatorScene::showChatMsg(const std::string& text, bool isLeft) {
@@ -862,13 +843,7 @@ void SpectatorScene::showChatMsg(const std::string& text, bool isLeft) {
   const float y = clock.position().y - 1.2f * clock.size().height;
   const engine::Point anchor = isLeft ? engine::Point{0, 1} : engine::Point{1, 1};
   const float x = (isLeft ? 0.01f : 0.99f) * visibleSize_.width;
-  placeChatLabel(text, anchor, {x, y});
-  const float width = chatLabel_->size().width;
-  const float duration = width < 0.5f * visibleSize_.width    ? 2
-                         : width < 0.75f * visibleSize_.width ? 3
-                                                              : 4;
-  const float centreX = chatLabel_->position().x + (isLeft ? width / 2 : -width / 2);
-  showTimedChat(duration, centreX);
+  putChatLine(text, anchor, {x, y}, 2);
 }
 
 void SpectatorScene::flyEmoji(const std::string& picture, engine::Node& parent,
@@ -899,9 +874,7 @@ void SpectatorScene::showAudienceChatMsg(const std::string& name, const std::str
   }
   const float y = rightMoveTimeLabel_->position().y - 1.2f * rightMoveTimeLabel_->size().height;
   const std::string line = name + ": " + text;
-  placeChatLabel(line, {0.5f, 1}, {0.5f * visibleSize_.width, y});
-  const float duration = chatLabel_->size().width < 0.75f * visibleSize_.width ? 3 : 4;
-  showTimedChat(duration, chatLabel_->position().x);
+  putChatLine(line, {0.5f, 1}, {0.5f * visibleSize_.width, y}, 3);
 }
 
 void SpectatorScene::showAudienceChatEmoji(const std::string& picture) {

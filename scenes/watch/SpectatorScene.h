@@ -226,9 +226,10 @@ class SpectatorScene : public engine::ColorLayer,
   void onNameTapped(bool isLeft);
   void toggleMenu(bool withChatConfig);
   void showBoardBubble(const std::string& text);
-  // The bubble under the placed chat label, and how long both stay.
-  void showTimedChat(float duration, float bubbleCentreX);
-  void placeChatLabel(const std::string& text, engine::Point anchor, engine::Point position);
+  // The line on the screen's chat label at the anchor and place, with its bubble; both stay at
+  // least the shortest wait.
+  void putChatLine(const std::string& text, engine::Point anchor, engine::Point position,
+                   float shortestWait);
   void flyEmoji(const std::string& picture, engine::Node& parent, engine::Point position);
   void showTime(engine::Label& label, float seconds);
   void stopAuditingOnce();
