@@ -414,31 +414,30 @@ void LiveBoard<Side>::onPieceMoveToPos(int fromCol, int fromRow, int toCol, int 
 
 template <class Side>
 void LiveBoard<Side>::onGameOver(Side* winner, GAME_WIN_TYPE winType) {
-  const bool isWin = winner == &bottomHand();
-  if (!claimResult(isWin ? kWinText : kLossText)) return;
-  reportResult(isWin ? 1 : -1);
-  if (delegate_) delegate_->onPlayerWin(isWin ? kWinText : kLossText, "", winType);
+  const GAME_RESULT result = winner == &bottomHand() ? RESULT_WIN : RESULT_LOSS;
+  if (!claimResult(result)) return;
+  reportResult(result == RESULT_WIN ? 1 : -1);
+  if (delegate_) delegate_->onPlayerWin(resultText(result), "", winType);
 }
 
 template <class Side>
 void LiveBoard<Side>::onGameOverUI(Side* winner, GAME_WIN_TYPE winType) {
-  const bool isWin = winner == &bottomHand();
-  if (!claimResult(isWin ? kWinText : kLossText)) return;
+  const GAME_RESULT result = winner == &bottomHand() ? RESULT_WIN : RESULT_LOSS;
+  if (!claimResult(result)) return;
   if (delegate_) {
-    delegate_->onPlayerWin(isWin ? kWinText : kLossText, "",
-                           pieceFlying_ ? WIN_NO_LEGAL_MOVE : winType);
+    delegate_->onPlayerWin(resultText(result), "", pieceFlying_ ? WIN_NO_LEGAL_MOVE : winType);
   }
 }
 
 template <class Side>
 void LiveBoard<Side>::drawUI() {
-  if (!claimResult(kDrawText)) return;
+  if (!claimResult(RESULT_DRAW)) return;
   if (delegate_) delegate_->onPlayerWin(kDrawText, kDrawText, WIN_OTHER);
 }
 
 template <class Side>
 void LiveBoard<Side>::onDraw() {
-  if (!claimResult(kDrawText)) return;
+  if (!claimResult(RESULT_DRAW)) return;
   if (delegate_) delegate_->onPlayerWin(kDrawText, kDrawText, WIN_OTHER);
   reportResult(0);
 }
@@ -643,13 +642,14 @@ void LiveBoard<Side>::clearPremove() {
 }
 
 template <class Side>
-bool LiveBoard<Side>::claimResult(const std::string& text) {
+bool LiveBoard<Side>::claimResult(GAME_RESULT result) {
   if (isResultGiven_) {
-    engine::log("board", "the game already has its result; the later \"" + text + "\" was ignored");
+    engine::log("board", std::string("the game already has its result; the later \"") +
+                             resultText(result) + "\" was ignored");
     return false;
   }
   isResultGiven_ = true;
-  playSoundEffect(text == kWinText ? "event7.mp3" : "event3.mp3");
+  playSoundEffect(result == RESULT_WIN ? "event7.mp3" : "event3.mp3");
   return true;
 }
 

@@ -44,6 +44,9 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   static constexpr char kWinText[] = "You Win!";
   static constexpr char kLossText[] = "You Lose!";
   static constexpr char kDrawText[] = "Draw!";
+  static constexpr const char* resultText(GAME_RESULT result) {
+    return result == RESULT_WIN ? kWinText : result == RESULT_LOSS ? kLossText : kDrawText;
+  }
   // The tag of a square's buttons and premove marks.
   static constexpr int squareTag(int col, int row) { return 900 + 10 * col + row; }
 
@@ -213,7 +216,7 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   void clearPremove();
 
   // The one door through which results leave the board: false when the game has its result.
-  bool claimResult(const std::string& text);
+  bool claimResult(GAME_RESULT result);
   // A draw decided here is shown, and reported when the local player made the deciding move.
   void decideDraw(bool isLocalMove);
 

@@ -52,6 +52,8 @@ int syncRhythm(float otherTotal) {
   return 20;
 }
 
+// The board's result text, read once where it reaches the table: the exact bytes decide, and any
+// other text is a draw.
 GAME_RESULT resultOf(const std::string& text) {
   if (text == OnlineBoard::kWinText) return RESULT_WIN;
   if (text == OnlineBoard::kLossText) return RESULT_LOSS;
@@ -832,27 +834,29 @@ void LiveTable<Board>::addBoardCover(float height) {
 // The end of a game
 
 template <class Board>
-void LiveTable<Board>::onPlayerWin(const std::string& result, const std::string& detail,
+void LiveTable<Board>::onPlayerWin(const std::string& resultText, const std::string& /*detail*/,
                                    GAME_WIN_TYPE) {
   if (isGameFinished_) return;
   isGameFinished_ = true;
-  if (board_) board_->saveGameToHistory(resultOf(result), storedOpponentName());
+  const GAME_RESULT result = resultOf(resultText);
+  if (board_) board_->saveGameToHistory(result, storedOpponentName());
   thinkingSpinner_->setPosition(thinkingSpinner_->position() + engine::Point{0, 200});
   thinkingSpinner_->setVisible(true);
-  play(actions::sequence(
-      {actions::wait(0.5f), actions::call([self = engine::Retained<LiveTable>(this), result,
-                                           detail] { self->onGameFinish(result, detail); })}));
+  play(
+      actions::sequence({actions::wait(0.5f),
+                         actions::call([self = engine::Retained<LiveTable>(this), result,
+                                        resultText] { self->onGameFinish(result, resultText); })}));
 }
 
 template <class Board>
-void LiveTable<Board>::onGameFinish(const std::string& result, const std::string& /*detail*/) {
+void LiveTable<Board>::onGameFinish(GAME_RESULT result, const std::string& resultText) {
   detachAllNamed(kOpponentProfile);
   detachAllNamed(kMyProfile);
   lockFinishedBoard();
   series_.addResult(result);
-  if (result == OnlineBoard::kWinText) {
+  if (result == RESULT_WIN) {
     onCoinRewarded(2);
-  } else if (result != OnlineBoard::kLossText) {
+  } else if (result == RESULT_DRAW) {
     onCoinRewarded(1);
   }
   series_.showOn(myScoreLabel_.get(), otherScoreLabel_.get());
@@ -869,7 +873,7 @@ void LiveTable<Board>::onGameFinish(const std::string& result, const std::string
   if (GameFinishPopUp* popUp = GameFinishPopUp::create()) {
     attachNamed(popUp, kFinishPopUp, popUpZOrder());
     popUp->setPopUpDelegate(this);
-    popUp->addInfo(result);
+    popUp->addInfo(resultText);
   }
   thinkingSpinner_->setVisible(false);
   thinkingSpinner_->setPosition({thinkingSpinner_->position().x, 0.5f * visibleSize_.height});

@@ -73,9 +73,10 @@ class LiveTable : public TableScene {
   void onMoveExist();
 
   // The end of a game
-  void onPlayerWin(const std::string& result, const std::string& detail,
+  void onPlayerWin(const std::string& resultText, const std::string& detail,
                    GAME_WIN_TYPE winType) override;
-  void onGameFinish(const std::string& result, const std::string& detail);
+  // The settlement of a game the board ended; `resultText` is the popup's title.
+  void onGameFinish(GAME_RESULT result, const std::string& resultText);
   void onGameError(bool fatal) override;
   void saveGame();
 

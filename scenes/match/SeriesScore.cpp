@@ -1,14 +1,12 @@
 #include "scenes/match/SeriesScore.h"
 
-#include "board/LiveBoard.h"
-#include "board/OnlineBoard.h"
 #include "core/cuti.h"
 #include "engine/widgets/Label.h"
 
-void SeriesScore::addResult(const std::string& resultText) {
-  if (resultText == OnlineBoard::kLossText) {
+void SeriesScore::addResult(GAME_RESULT result) {
+  if (result == RESULT_LOSS) {
     opponent += 1;
-  } else if (resultText == OnlineBoard::kWinText) {
+  } else if (result == RESULT_WIN) {
     mine += 1;
   } else {
     mine += 0.5f;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "core/BoardTypes.h"
 
 namespace engine {
 class Label;
@@ -10,8 +10,7 @@ class Label;
 // It starts again at 0 : 0 when another opponent sits down.
 class SeriesScore {
  public:
-  // Counts a game by the board's result text: "You Win!", "You Lose!", anything else a draw.
-  void addResult(const std::string& resultText);
+  void addResult(GAME_RESULT result);
   void reset() { mine = opponent = 0; }
   // Both sides' labels; a longer score is drawn smaller so that it fits its badge.
   void showOn(engine::Label* myLabel, engine::Label* otherLabel) const;
