@@ -407,9 +407,9 @@ void BlindBoard::mirror(int fromCol, int fromRow, int toCol, int toRow, PIECE_TY
   const auto distance = static_cast<float>(cuti::getDistance(at.x, at.y, target.x, target.y));
   const float duration =
       bottomHand().getPieceMoveBaseSpeed() * distance / height * kSecondsPerBoardHeight;
-  // The piece stops its button's actions when it dies, and the board deletes its pieces.
-  const auto land = [this, piece, fromCol, fromRow, toCol, toRow, isOpponents] {
-    landMirrored(*piece, fromCol, fromRow, toCol, toRow, isOpponents);
+  const auto land = [this, alive = life_.watch(), piece, fromCol, fromRow, toCol, toRow,
+                     isOpponents] {
+    if (!alive.expired()) landMirrored(*piece, fromCol, fromRow, toCol, toRow, isOpponents);
   };
   piece->getButton()->setZOrder(BlindHand::kFlyingZOrder);
   piece->getButton()->play(

@@ -7,6 +7,7 @@
 #include "board/BlindHandDelegate.h"
 #include "board/BlindPiece.h"
 #include "board/LiveBoard.h"
+#include "engine/base/LifeToken.h"
 
 // The board of one live face-down game against a remote player: the live board over face-down
 // sides (see LiveBoard). Its own are the hidden layouts the two players exchange, the turning over
@@ -121,4 +122,6 @@ class BlindBoard : public LiveBoard<BlindHand> {
   // flights differ in length on the themes whose squares are not mirror-symmetric.
   bool isOpponentLandedOnLogic_ = false;
   bool isOpponentLandedOnDisplay_ = false;
+  // A mirrored flight lands through its piece's button, which may outlive the board.
+  engine::LifeToken life_;
 };

@@ -41,9 +41,10 @@ BlindPiece::~BlindPiece() {
 
 void BlindPiece::openPiece() {
   turnOver();
-  // The piece stops its button's actions when it dies, so the redraw never outlives it.
   button_->play(actions::sequence({actions::scaleTo(1, 0, kHalfFlipSeconds),
-                                   actions::call([this] { updateSkin(pieceSkin_); }),
+                                   actions::call([this, alive = life_.watch()] {
+                                     if (!alive.expired()) updateSkin(pieceSkin_);
+                                   }),
                                    actions::scaleTo(1, 1, kHalfFlipSeconds)}));
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/BoardTypes.h"
+#include "engine/base/LifeToken.h"
 #include "engine/base/Retained.h"
 #include "engine/widgets/Button.h"
 
@@ -128,4 +129,6 @@ class BlindPiece {
   int touchCount_ = 0;
   float moveDistance_ = 0;
   PIECE_COLOR uiColor_ = RED;
+  // The flip's redraw runs on the button, which may outlive the piece.
+  engine::LifeToken life_;
 };

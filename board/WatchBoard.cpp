@@ -76,12 +76,11 @@ void WatchBoard::mirrorMove(int fromCol, int fromRow, int toCol, int toRow) {
   const engine::Point to = redHand().getBoardPosition(toCol, toRow, getBoardHeight());
   const auto distance = static_cast<float>(cuti::getDistance(from.x, from.y, to.x, to.y));
   button->setZOrder(Hand::kFlyingZOrder);
-  // A piece that dies with this board stops its button's flight, and this call with it.
-  button->play(
-      actions::sequence({actions::moveTo(to, distance / getBoardHeight() * kSecondsPerBoardHeight),
-                         actions::call([this, piece, fromCol, fromRow, toCol, toRow] {
-                           landMirrored(*piece, fromCol, fromRow, toCol, toRow);
-                         })}));
+  button->play(actions::sequence(
+      {actions::moveTo(to, distance / getBoardHeight() * kSecondsPerBoardHeight),
+       actions::call([this, alive = lifeWatch(), piece, fromCol, fromRow, toCol, toRow] {
+         if (!alive.expired()) landMirrored(*piece, fromCol, fromRow, toCol, toRow);
+       })}));
 }
 
 const WatchBoard::EventNames& WatchBoard::eventNames() const {

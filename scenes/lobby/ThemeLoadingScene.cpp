@@ -110,7 +110,10 @@ void ThemeLoadingScene::imageLoadedConcurrently(int index) {
     const std::string& name = pictures_[next];
     if (name.empty()) continue;
     if (engine::textures().holds(name)) {
-      startTimer(kSkipLoadedTimer + name, 0, [this, next] { imageLoadedConcurrently(next); });
+      startTimer(kSkipLoadedTimer + name, 0,
+                 [self = engine::Retained<ThemeLoadingScene>(this), next] {
+                   self->imageLoadedConcurrently(next);
+                 });
     } else {
       continueChain(next);
     }

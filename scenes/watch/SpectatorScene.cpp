@@ -515,7 +515,8 @@ void SpectatorScene::showTime(engine::Label& label, float seconds) {
 }
 
 void SpectatorScene::onPlayerMoved(bool leftMoved) {
-  startTimer(kPopMoveTimer, kRestAfterMove, [this] { queue_.pop(); });
+  startTimer(kPopMoveTimer, kRestAfterMove,
+             [self = engine::Retained<SpectatorScene>(this)] { self->queue_.pop(); });
   clocks_.handOver(leftMoved, timeMode());
   (leftMoved ? leftMoveTimeLabel_ : rightMoveTimeLabel_)->setText(perMoveText(timeMode()));
 }
