@@ -68,29 +68,6 @@ TEST_F(BlindTable, TheRoomsCreatorMovesFirstAndALateRoomReadyChangesNothing) {
   EXPECT_THAT(host().take(), testing::IsEmpty());
 }
 
-TEST_F(BlindTable, ThePresenceDotOutlivesTheStartOnlyOnTheFaceDownTable) {
-  const struct {
-    const char* label;
-    engine::Scene* (*createScene)(const std::string&, bool, bool, bool);
-    bool isClearedAtStart;
-  } cases[] = {{"normal table", OnlineScene::createScene, true},
-               {"face-down table", BlindChessScene::createScene, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    auto* table = show<TableScene>(c.createScene("", false, false, false));
-    // The first mover takes the opponent as present at once; the host reports both starts in one.
-    TableEvents::onRoomReady({true, "Ann", "Bob", "u2", "", 3, 4, 1400, false, 0});
-    ASSERT_TRUE(table->getPresenceDot());
-    ASSERT_FALSE(table->getPresenceDot()->dots().empty());
-    TableEvents::onUserStart(true, true, true);
-    EXPECT_EQ(table->getPresenceDot()->dots().empty(), c.isClearedAtStart);
-    step(95);
-    // The opponent's leave clears it on both tables.
-    TableEvents::onOpponentLeaveRoom();
-    EXPECT_TRUE(table->getPresenceDot()->dots().empty());
-  }
-}
-
 TEST_F(BlindTable, TheOwnCountryNameWrapsOnATabletOnlyOnTheFaceDownTable) {
   // The country's name as a tap on a flag's area shows it; its alignment tells whether it wraps.
   const auto tappedName = [this](const engine::Node& frame) -> const engine::Label* {

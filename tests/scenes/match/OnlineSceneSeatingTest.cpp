@@ -59,34 +59,6 @@ TEST_F(TableSeating, ASeatedOpponentGetsTheCardTheStartButtonAndTheBell) {
   EXPECT_TRUE(table_->childNamed(TableScene::kStartButton));
 }
 
-TEST_F(TableSeating, PresenceDotTurnsGreyAfterOneAndAHalfSecondsUnlessTheOpponentAnswers) {
-  const auto dotColor = [this] {
-    const engine::Canvas* dot = table_->getPresenceDot();
-    return dot && !dot->dots().empty() ? dot->dots().front().color.green : 0;
-  };
-  openTable();
-  seatOpponent(/*movesFirst=*/false, "u2", /*flag=*/false);
-  EXPECT_FALSE(table_->getPresenceDot());
-  step(89);
-  EXPECT_FALSE(table_->getPresenceDot());
-  step(2);
-  ASSERT_TRUE(table_->getPresenceDot());
-  EXPECT_EQ(dotColor(), 166);
-
-  openTable();
-  seatOpponent(/*movesFirst=*/false, "u2", /*flag=*/false);
-  step(30);
-  TableEvents::onUserWaveBack("here");
-  EXPECT_EQ(dotColor(), 163);
-  step(120);
-  EXPECT_EQ(dotColor(), 163);
-
-  // A first mover takes the opponent as present at once.
-  openTable();
-  seatOpponent(/*movesFirst=*/true, "u2", /*flag=*/false);
-  EXPECT_EQ(dotColor(), 163);
-}
-
 TEST_F(TableSeating, OnlyANewOpponentRestartsTheSeries) {
   openTable();
   seatOpponent(true, "u2");

@@ -33,6 +33,7 @@ template <>
 struct Variant<TableTest> {
   static constexpr int kChallengeGameType = 0;
   static constexpr GAME_MODE kGameMode = MODE_CHESS;
+  static constexpr bool kPresenceDotClearedAtStart = true;
   static std::vector<Seating> seatings() {
     return {
         {"public search, first table", "", false, false, false, true, {"checkLastGame(0, 1)"}, ""},
@@ -81,6 +82,7 @@ template <>
 struct Variant<BlindTableTest> {
   static constexpr int kChallengeGameType = 1;
   static constexpr GAME_MODE kGameMode = MODE_BLIND_CHESS;
+  static constexpr bool kPresenceDotClearedAtStart = false;
   static std::vector<Seating> seatings() {
     return {
         {"public search, first table", "", false, false, false, true, {"checkLastGame(1, 1)"}, ""},
@@ -154,6 +156,15 @@ class BothTables : public Fixture {
                 calls.end());
     return calls;
   }
+  // Seats "Bob" (uid "u2") as the host does on either table.
+  void seat(bool movesFirst, bool flag = false) {
+    TableEvents::onRoomReady({movesFirst, "Ann", "Bob", "u2", "", 3, 4, 1400, flag, 0});
+  }
+  // The presence dot's green, 0 while there is none.
+  int dotGreen() const {
+    const engine::Canvas* dot = this->table_->getPresenceDot();
+    return dot && !dot->dots().empty() ? dot->dots().front().color.green : 0;
+  }
 };
 
 struct TableNames {
@@ -200,6 +211,40 @@ TYPED_TEST(BothTables, SearchesAfterALeaveByTimeModeAndSendsNothingForAnUnknownO
     TableEvents::onLeaveRoomComplete();
     EXPECT_EQ(this->host().take(), c.calls);
   }
+}
+
+TYPED_TEST(BothTables, ThePresenceDotTurnsGreyUnlessAnsweredAndOutlivesTheStartOnlyFaceDown) {
+  this->openTable();
+  this->seat(/*movesFirst=*/false);
+  EXPECT_FALSE(this->table_->getPresenceDot());
+  this->step(89);
+  EXPECT_FALSE(this->table_->getPresenceDot());
+  this->step(2);
+  ASSERT_TRUE(this->table_->getPresenceDot());
+  EXPECT_EQ(this->dotGreen(), 166);
+
+  this->openTable();
+  this->seat(/*movesFirst=*/false);
+  this->step(30);
+  TableEvents::onUserWaveBack("here");
+  EXPECT_EQ(this->dotGreen(), 163);
+  this->step(120);
+  EXPECT_EQ(this->dotGreen(), 163);
+
+  // A first mover takes the opponent as present at once.
+  this->openTable();
+  this->seat(/*movesFirst=*/true);
+  EXPECT_EQ(this->dotGreen(), 163);
+  ASSERT_TRUE(this->table_->getPresenceDot());
+  ASSERT_FALSE(this->table_->getPresenceDot()->dots().empty());
+  // The host reports both starts in one.
+  TableEvents::onUserStart(true, true, true);
+  EXPECT_EQ(this->table_->getPresenceDot()->dots().empty(),
+            TestFixture::Table::kPresenceDotClearedAtStart);
+  this->step(95);
+  // The opponent's leave clears it on both tables.
+  TableEvents::onOpponentLeaveRoom();
+  EXPECT_TRUE(this->table_->getPresenceDot()->dots().empty());
 }
 
 }  // namespace
