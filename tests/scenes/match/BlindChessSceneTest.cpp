@@ -568,26 +568,6 @@ TEST_F(BlindTableAnswers, TheOpponentsClockRunningOutAsksTheHostAndNoMoveWins) {
   EXPECT_TRUE(table_->childNamed(TableScene::kFinishPopUp));
 }
 
-TEST_F(BlindTableAnswers, TheFinalPositionsButtonsFloatAboveTheBoardsAndHomeLeavesFirst) {
-  openTable();
-  startGame(/*movesFirst=*/true);
-  TableEvents::onUserWin(1);
-  step(35);
-  table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_CLOSE_RESULT);
-  const engine::Node* cover = table_->childNamed(TableScene::kCoverBoard);
-  ASSERT_TRUE(cover);
-  EXPECT_FLOAT_EQ(cover->size().height * cover->scale().y,
-                  1.14f * engine::director().visibleSize().width);
-  engine::Node* play = table_->getUiLayer()->childTagged(BlindChessScene::kPlayAgainTag);
-  engine::Node* home = table_->getUiLayer()->childTagged(BlindChessScene::kHomeTag);
-  ASSERT_TRUE(play && home);
-  EXPECT_EQ(home->globalZOrder(), 9);
-  host().take();
-  tap(*home);
-  EXPECT_EQ(host().take(), (std::vector<std::string>{"blindLeaveRoom()",
-                                                     R"(logEventWithFirebase("small_home"))"}));
-}
-
 TEST_F(BlindTableAnswers, ChatAndEmojiDrawAboveTheBoards) {
   UserModel::getInstance()->setIsChatEnabled(true);
   openTable();

@@ -290,34 +290,6 @@ TEST_F(TableScreen, OnATabletTheAvatarsOfTheScaledPanelOpenTheCardsDuringAGame) 
   EXPECT_TRUE(table_->childNamed(TableScene::kOpponentProfile));
 }
 
-TEST_F(TableScreen, TheEyeCoversTheFinalBoardAndOffersPlayAgainAndHome) {
-  openTable();
-  seatOpponent(true, "u2", /*flag=*/true);
-  startGame();
-  passSplash();
-  table_->getBoard()->surrender();
-  step(31);
-  host().take();
-  table_->onEyeBtn();
-  EXPECT_FALSE(table_->childNamed(TableScene::kFinishPopUp));
-  EXPECT_TRUE(table_->childNamed(TableScene::kCoverBoard));
-  ASSERT_TRUE(pressButton(*table_, "home_btn.png"));
-  EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("eye_btn"))", "leaveRoom()"));
-  step();
-  EXPECT_TRUE(menuRuns());
-
-  // After the user pressed start for the next game, no small buttons.
-  openTable();
-  seatOpponent(true, "u2", /*flag=*/true);
-  startGame();
-  passSplash();
-  table_->getBoard()->surrender();
-  step(31);
-  table_->setIStarted(true);
-  table_->onEyeBtn();
-  EXPECT_FALSE(table_->getUiLayer()->childNamed(TableScene::kControlButton));
-}
-
 TEST_F(TableScreen, TheRendererListenerLivesWhileTheTableIsOnTheScreen) {
   openTable();
   seatOpponent(true, "u2", /*flag=*/true);

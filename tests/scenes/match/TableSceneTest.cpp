@@ -5,8 +5,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "scenes/lobby/MenuScene.h"
 #include "tests/scenes/match/BlindTableTest.h"
 #include "tests/scenes/match/TableTest.h"
+#include "tests/support/PopUpButtons.h"
 
 namespace {
 
@@ -73,6 +75,9 @@ struct Variant<TableTest> {
          "r9"},
     };
   }
+  static std::vector<std::string> eyeAndHomeCalls() {
+    return {R"(logEventWithFirebase("eye_btn"))", "leaveRoom()"};
+  }
   static std::vector<Search> searches() {
     return {{0, {"scanTimeRooms(0)"}}, {1, {"scanTimeRooms(1)"}}, {2, {"scanAllRooms()"}}, {9, {}}};
   }
@@ -130,6 +135,10 @@ struct Variant<BlindTableTest> {
          "r9"},
     };
   }
+  static std::vector<std::string> eyeAndHomeCalls() {
+    return {R"(logEventWithFirebase("eye_btn"))", "blindLeaveRoom()",
+            R"(logEventWithFirebase("small_home"))"};
+  }
   static std::vector<Search> searches() {
     return {{0, {"scanTimeBlindRooms(0)"}},
             {1, {"scanTimeBlindRooms(1)"}},
@@ -159,6 +168,20 @@ class BothTables : public Fixture {
   // Seats "Bob" (uid "u2") as the host does on either table.
   void seat(bool movesFirst, bool flag = false) {
     TableEvents::onRoomReady({movesFirst, "Ann", "Bob", "u2", "", 3, 4, 1400, flag, 0});
+  }
+  // A game where the user moves first, finished and its result shown.
+  void finishAGame() {
+    if constexpr (std::is_same_v<Fixture, TableTest>) {
+      this->seatOpponent(true, "u2", /*flag=*/true);
+      this->startGame();
+      this->passSplash();
+      this->table_->getBoard()->surrender();
+      this->step(31);
+    } else {
+      this->startGame(/*movesFirst=*/true);
+      TableEvents::onUserWin(1);
+      this->step(35);
+    }
   }
   // The presence dot's green, 0 while there is none.
   int dotGreen() const {
@@ -245,6 +268,40 @@ TYPED_TEST(BothTables, ThePresenceDotTurnsGreyUnlessAnsweredAndOutlivesTheStartO
   // The opponent's leave clears it on both tables.
   TableEvents::onOpponentLeaveRoom();
   EXPECT_TRUE(this->table_->getPresenceDot()->dots().empty());
+}
+
+TYPED_TEST(BothTables, TheEyeCoversTheFinalBoardAndOffersPlayAgainAndHome) {
+  this->openTable();
+  this->finishAGame();
+  this->host().take();
+  if constexpr (std::is_same_v<TypeParam, TableTest>) {
+    this->table_->onEyeBtn();
+  } else {
+    this->table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_CLOSE_RESULT);
+  }
+  EXPECT_FALSE(this->table_->childNamed(TableScene::kFinishPopUp));
+  const engine::Node* cover = this->table_->childNamed(TableScene::kCoverBoard);
+  ASSERT_TRUE(cover);
+  if constexpr (std::is_same_v<TypeParam, BlindTableTest>) {
+    // The face-down table's buttons float above its boards, over a taller cover.
+    EXPECT_FLOAT_EQ(cover->size().height * cover->scale().y,
+                    1.14f * engine::director().visibleSize().width);
+    engine::Node* play = this->table_->getUiLayer()->childTagged(BlindChessScene::kPlayAgainTag);
+    engine::Node* home = this->table_->getUiLayer()->childTagged(BlindChessScene::kHomeTag);
+    ASSERT_TRUE(play && home);
+    EXPECT_EQ(home->globalZOrder(), 9);
+  }
+  ASSERT_TRUE(pressButton(*this->table_, "home_btn.png"));
+  EXPECT_EQ(this->host().take(), TestFixture::Table::eyeAndHomeCalls());
+  this->step();
+  EXPECT_TRUE(findMainLayer<MenuScene>());
+
+  // After the user pressed start for the next game, no small buttons.
+  this->openTable();
+  this->finishAGame();
+  this->table_->setIStarted(true);
+  this->table_->onEyeBtn();
+  EXPECT_FALSE(this->table_->getUiLayer()->childNamed(TableScene::kControlButton));
 }
 
 }  // namespace
