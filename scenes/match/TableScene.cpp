@@ -24,6 +24,7 @@
 #include "popups/UserProfilePopUp.h"
 #include "scenes/ChatLine.h"
 #include "scenes/CountryFlag.h"
+#include "scenes/EmojiFlight.h"
 #include "scenes/Pictures.h"
 #include "scenes/match/TimeControl.h"
 
@@ -268,22 +269,18 @@ void TableScene::showAudienceChatMsg(const std::string& name, const std::string&
 }
 
 void TableScene::showChatEmoji(const std::string& code) {
-  engine::Sprite* emoji = createEmoji(code);
-  if (!emoji || !otherInfoFrame_) return;
+  if (!otherInfoFrame_) return;
   const engine::Size frame = otherInfoFrame_->size();
-  emoji->setPosition({0.5f * frame.width, -0.1f * frame.height + opponentEmojiRaise()});
-  otherInfoFrame_->attach(emoji);
-  liftChat(*emoji, kTopZOrder);
+  flyEmoji(code, *otherInfoFrame_,
+           {0.5f * frame.width, -0.1f * frame.height + opponentEmojiRaise()});
 }
 
 void TableScene::showAudienceChatEmoji(const std::string& code) {
-  engine::Sprite* emoji = createEmoji(code);
-  if (!emoji || !otherInfoFrame_) return;
-  emoji->setPosition(
+  if (!otherInfoFrame_) return;
+  flyEmoji(
+      code, *uiLayer_,
       {0.5f * visibleSize_.width,
        otherInfoFrame_->position().y - 1.1f * otherInfoFrame_->size().height + audienceRaise()});
-  uiLayer_->attach(emoji);
-  liftChat(*emoji, kTopZOrder);
 }
 
 void TableScene::updateAudienceCount(int count) {
@@ -321,14 +318,10 @@ float TableScene::audienceRaise() const {
   return isLongBoard() ? 50 : 30;
 }
 
-engine::Sprite* TableScene::createEmoji(const std::string& code) {
-  const std::string picture = !code.empty() && code[0] == ' ' ? code.substr(1) : code;
-  engine::Sprite* emoji = engine::Sprite::create(picture);
-  if (!emoji) return nullptr;
-  emoji->setAnchor({0.5f, 1});
-  emoji->play(actions::sequence({actions::moveBy({0, 0.31f * visibleSize_.height}, 2),
-                                 actions::fadeOut(0.5f), actions::detach()}));
-  return emoji;
+void TableScene::flyEmoji(const std::string& code, engine::Node& parent, engine::Point position) {
+  showEmojiFlight(
+      code, parent, position, visibleSize_.height,
+      {0, kTopZOrder, [this](engine::Node& node, float globalZ) { liftChat(node, globalZ); }});
 }
 
 // The application leaves the screen and comes back

@@ -268,8 +268,8 @@ class TableScene : public engine::ColorLayer,
   void putChatLine(const std::string& line, engine::Point anchor, engine::Point position);
   float chatLineY() const;
   float audienceRaise() const;
-  // The rising picture of an emoji message; null when there is no such picture.
-  engine::Sprite* createEmoji(const std::string& code);
+  // Flies an emoji message's picture on the parent from the place, lifted as the chat is.
+  void flyEmoji(const std::string& code, engine::Node& parent, engine::Point position);
 
   // Runs the renderer-recreated listener while the table is on the screen.
   void listenToRendererRecreation();

@@ -25,6 +25,7 @@
 #include "popups/OtherProfilePopUp.h"
 #include "scenes/ChatLine.h"
 #include "scenes/CountryFlag.h"
+#include "scenes/EmojiFlight.h"
 #include "scenes/Pictures.h"
 #include "scenes/lobby/ThemeLoadingScene.h"
 #include "scenes/match/BlindChessScene.h"
@@ -849,15 +850,12 @@ void SpectatorScene::showChatMsg(const std::string& text, bool isLeft) {
 
 void SpectatorScene::flyEmoji(const std::string& picture, engine::Node& parent,
                               engine::Point position) {
-  const std::string name = !picture.empty() && picture[0] == ' ' ? picture.substr(1) : picture;
-  engine::Sprite* emoji = pictureOrBlank(name);
-  emoji->setAnchor({0.5f, 1});
-  if (UserModel::getInstance()->getIsTablet()) position.y += 20;
-  emoji->setPosition(position);
-  if (variant().drawsChatOnTop) emoji->setGlobalZOrder(kTopZOrder);
-  parent.attach(emoji);
-  emoji->play(actions::sequence({actions::moveBy({0, 0.31f * visibleSize_.height}, 2),
-                                 actions::fadeOut(0.5f), actions::detach()}));
+  const bool isOnTop = variant().drawsChatOnTop;
+  showEmojiFlight(picture, parent, position, visibleSize_.height,
+                  {UserModel::getInstance()->getIsTablet() ? 20.0f : 0.0f, kTopZOrder,
+                   [isOnTop](engine::Node& node, float globalZ) {
+                     if (isOnTop) node.setGlobalZOrder(globalZ);
+                   }});
 }
 
 void SpectatorScene::showChatEmoji(const std::string& picture, bool isLeft) {
