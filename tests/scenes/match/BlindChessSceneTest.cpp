@@ -552,22 +552,6 @@ TEST_F(BlindTableAnswers, YesAfterTheGameEndedOnlyLeaves) {
   }
 }
 
-TEST_F(BlindTableAnswers, TheOpponentsClockRunningOutAsksTheHostAndNoMoveWins) {
-  openTable();
-  startGame(/*movesFirst=*/true);
-  board().onPieceMoveToPos(0, 3, 0, 4);
-  TableEvents::onWriteMoveComplete();
-  host().take();
-  table_->setOtherTotalTime(0.5f);
-  step(31);
-  EXPECT_THAT(host().take(), ElementsAre("checkBlindMoveExist(2)"));
-  TableEvents::onNoMove();
-  EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("no_move_blind_timeout"))",
-                                         "blindGameFinish(1, 0)"));
-  step(35);
-  EXPECT_TRUE(table_->childNamed(TableScene::kFinishPopUp));
-}
-
 TEST_F(BlindTableAnswers, ChatAndEmojiDrawAboveTheBoards) {
   UserModel::getInstance()->setIsChatEnabled(true);
   openTable();

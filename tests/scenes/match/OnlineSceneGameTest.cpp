@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(MoveModes, TableGameInEachForm,
                                                                              : "Full");
                          });
 
-TEST_F(TableGame, TheUserLosesOnTimeAndTheOpponentsTimeOutAsksTheHost) {
+TEST_F(TableGame, TheUserLosesOnTime) {
   UserModel::getInstance()->setTimeMode(TIME_8_MIN);
   startOn(kTwoMoveMate, MOVE_MODE_FULL);
   table_->setLeftTime(0.5f);
@@ -132,19 +132,6 @@ TEST_F(TableGame, TheUserLosesOnTimeAndTheOpponentsTimeOutAsksTheHost) {
   EXPECT_THAT(host().take(), IsEmpty());
   step(2);
   EXPECT_THAT(host().take(), Contains("gameFinish(-1, 0)"));
-
-  startOn(kTwoMoveMate, MOVE_MODE_FULL);
-  tapMove("a7a8");
-  land();
-  TableEvents::onWriteMoveComplete();
-  host().take();
-  table_->setOtherTotalTime(0.5f);
-  step(31);
-  EXPECT_THAT(host().take(), ElementsAre("checkMoveExist(2)"));
-  EXPECT_TRUE(table_->getThinkingSpinner()->isVisible());
-  TableEvents::onNoMove();
-  EXPECT_THAT(host().take(),
-              ElementsAre(R"(logEventWithFirebase("no_move_chess_timeout"))", "gameFinish(1, 0)"));
 }
 
 TEST_F(TableGame, AMoveTheHostFindsAfterTheOpponentsTimeOutIsPlayedAndTheClocksRunAgain) {

@@ -5,9 +5,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "board/Piece.h"
 #include "scenes/lobby/MenuScene.h"
 #include "tests/scenes/match/BlindTableTest.h"
 #include "tests/scenes/match/TableTest.h"
+#include "tests/support/BoardMoves.h"
 #include "tests/support/PopUpButtons.h"
 
 namespace {
@@ -78,6 +80,10 @@ struct Variant<TableTest> {
   static std::vector<std::string> eyeAndHomeCalls() {
     return {R"(logEventWithFirebase("eye_btn"))", "leaveRoom()"};
   }
+  static std::vector<std::string> timeOutQuestion() { return {"checkMoveExist(2)"}; }
+  static std::vector<std::string> noMoveWinCalls() {
+    return {R"(logEventWithFirebase("no_move_chess_timeout"))", "gameFinish(1, 0)"};
+  }
   static std::vector<Search> searches() {
     return {{0, {"scanTimeRooms(0)"}}, {1, {"scanTimeRooms(1)"}}, {2, {"scanAllRooms()"}}, {9, {}}};
   }
@@ -139,6 +145,10 @@ struct Variant<BlindTableTest> {
     return {R"(logEventWithFirebase("eye_btn"))", "blindLeaveRoom()",
             R"(logEventWithFirebase("small_home"))"};
   }
+  static std::vector<std::string> timeOutQuestion() { return {"checkBlindMoveExist(2)"}; }
+  static std::vector<std::string> noMoveWinCalls() {
+    return {R"(logEventWithFirebase("no_move_blind_timeout"))", "blindGameFinish(1, 0)"};
+  }
   static std::vector<Search> searches() {
     return {{0, {"scanTimeBlindRooms(0)"}},
             {1, {"scanTimeBlindRooms(1)"}},
@@ -182,6 +192,22 @@ class BothTables : public Fixture {
       TableEvents::onUserWin(1);
       this->step(35);
     }
+  }
+  // A game where the user moves first, past its splash, its first move played and written.
+  void startAndPlayOneMove() {
+    if constexpr (std::is_same_v<Fixture, TableTest>) {
+      this->seatOpponent(true, "u2", /*flag=*/true);
+      this->startGame(/*movesFirst=*/true);
+      this->passSplash();
+      ASSERT_TRUE(tapMoveOn(*this->table_->getBoard(), "a3a4"));
+      ASSERT_TRUE(this->runUntil("the landing",
+                                 [&] { return !this->table_->getBoard()->getPieceFlying(); }));
+    } else {
+      this->startGame(/*movesFirst=*/true);
+      this->board().onPieceMoveToPos(0, 3, 0, 4);
+    }
+    TableEvents::onWriteMoveComplete();
+    this->host().take();
   }
   // The presence dot's green, 0 while there is none.
   int dotGreen() const {
@@ -302,6 +328,20 @@ TYPED_TEST(BothTables, TheEyeCoversTheFinalBoardAndOffersPlayAgainAndHome) {
   this->table_->setIStarted(true);
   this->table_->onEyeBtn();
   EXPECT_FALSE(this->table_->getUiLayer()->childNamed(TableScene::kControlButton));
+}
+
+TYPED_TEST(BothTables, TheOpponentsClockRunningOutAsksTheHostAndNoMoveWins) {
+  UserModel::getInstance()->setTimeMode(TIME_8_MIN);
+  this->openTable();
+  this->startAndPlayOneMove();
+  this->table_->setOtherTotalTime(0.5f);
+  this->step(31);
+  EXPECT_EQ(this->host().take(), TestFixture::Table::timeOutQuestion());
+  EXPECT_TRUE(this->table_->getThinkingSpinner()->isVisible());
+  TableEvents::onNoMove();
+  EXPECT_EQ(this->host().take(), TestFixture::Table::noMoveWinCalls());
+  this->step(35);
+  EXPECT_TRUE(this->table_->childNamed(TableScene::kFinishPopUp));
 }
 
 }  // namespace
