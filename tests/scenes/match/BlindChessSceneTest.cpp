@@ -506,31 +506,6 @@ TEST_F(BlindTableAnswers, LeavingDuringAGameResignsAndLeavesOnTheFaceDownHost) {
   }
 }
 
-TEST_F(BlindTableAnswers, ExitingStoresTheLossSavesTheSettingsAndEndsTheGame) {
-  UserModel* model = UserModel::getInstance();
-  openTable();
-  startGame(/*movesFirst=*/true);
-  board().onPieceMoveToPos(0, 3, 0, 4);
-  // What the game changed in the settings, not yet saved.
-  model->setShowCount(model->getShowCount() + 2);
-  const int shown = model->getShowCount();
-  table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_EXIT_YES);
-  host().take();
-  table_->setLeftTime(0.5f);
-  step(60);
-  TableEvents::onNoMove();
-  TableEvents::onUserWin(1);
-  step(60);
-  EXPECT_THAT(host().take(), testing::Not(Contains(HasSubstr("GameFinish"))));
-  const std::vector<std::string> games = UserDataController::getInstance()->getBlindGameHistory();
-  ASSERT_EQ(games.size(), 1u);
-  EXPECT_EQ(games[0][0], '2');
-  TableEvents::onLeaveRoomComplete();
-  EXPECT_TRUE(engine::director().hasEnded());
-  restart();
-  EXPECT_EQ(UserModel::getInstance()->getShowCount(), shown);
-}
-
 TEST_F(BlindTableAnswers, YesAfterTheGameEndedOnlyLeaves) {
   for (const POPUP_BUTTON_TYPE button : {BUTTON_EXIT_YES, BUTTON_LEAVE_YES}) {
     SCOPED_TRACE(button);

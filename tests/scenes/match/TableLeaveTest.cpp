@@ -89,21 +89,6 @@ TEST_F(TableLeave, YesToLeavingOrExitingStoresOneRecordAndResignsOnlyWhileTheGam
   }
 }
 
-TEST_F(TableLeave, YesToExitingStopsTheGameBeforeTheLeaveCompletes) {
-  playOneMove();
-  table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_EXIT_YES);
-  EXPECT_THAT(host().take(), testing::IsSupersetOf({"onSurrender()", "leaveRoom()"}));
-  EXPECT_TRUE(table_->getIsGameFinished());
-  // The user's clock would run out here.
-  table_->setLeftTime(0.5f);
-  step(60);
-  EXPECT_THAT(host().take(), IsEmpty());
-  EXPECT_EQ(table_->getLeftTime(), 0.5f);
-  EXPECT_FALSE(table_->childNamed<GameFinishPopUp>(TableScene::kFinishPopUp));
-  TableEvents::onLeaveRoomComplete();
-  EXPECT_TRUE(engine::director().hasEnded());
-}
-
 TEST_F(TableLeave, AResultThatArrivesAfterExitingChangesNothing) {
   playOneMove();
   const int coins = UserModel::getInstance()->getCoin();

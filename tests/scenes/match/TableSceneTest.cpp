@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "board/Piece.h"
+#include "core/UserDataController.h"
+#include "popups/GameFinishPopUp.h"
 #include "scenes/lobby/MenuScene.h"
 #include "tests/scenes/match/BlindTableTest.h"
 #include "tests/scenes/match/TableTest.h"
@@ -84,6 +86,7 @@ struct Variant<TableTest> {
   static std::vector<std::string> noMoveWinCalls() {
     return {R"(logEventWithFirebase("no_move_chess_timeout"))", "gameFinish(1, 0)"};
   }
+  static std::vector<std::string> surrenderAndLeave() { return {"onSurrender()", "leaveRoom()"}; }
   static std::vector<Search> searches() {
     return {{0, {"scanTimeRooms(0)"}}, {1, {"scanTimeRooms(1)"}}, {2, {"scanAllRooms()"}}, {9, {}}};
   }
@@ -149,6 +152,9 @@ struct Variant<BlindTableTest> {
   static std::vector<std::string> noMoveWinCalls() {
     return {R"(logEventWithFirebase("no_move_blind_timeout"))", "blindGameFinish(1, 0)"};
   }
+  static std::vector<std::string> surrenderAndLeave() {
+    return {"blindSurrender()", "blindLeaveRoom()"};
+  }
   static std::vector<Search> searches() {
     return {{0, {"scanTimeBlindRooms(0)"}},
             {1, {"scanTimeBlindRooms(1)"}},
@@ -207,6 +213,18 @@ class BothTables : public Fixture {
       this->board().onPieceMoveToPos(0, 3, 0, 4);
     }
     TableEvents::onWriteMoveComplete();
+    this->host().take();
+  }
+  // A game where the user moves first, past its splash, its first move made on the board.
+  void startAndMoveOnTheBoard() {
+    if constexpr (std::is_same_v<Fixture, TableTest>) {
+      this->seatOpponent(true, "u2", /*flag=*/true);
+      this->startGame();
+      this->passSplash();
+    } else {
+      this->startGame(/*movesFirst=*/true);
+    }
+    this->table_->getBoard()->onPieceMoveToPos(0, 3, 0, 4);
     this->host().take();
   }
   // The presence dot's green, 0 while there is none.
@@ -342,6 +360,42 @@ TYPED_TEST(BothTables, TheOpponentsClockRunningOutAsksTheHostAndNoMoveWins) {
   EXPECT_EQ(this->host().take(), TestFixture::Table::noMoveWinCalls());
   this->step(35);
   EXPECT_TRUE(this->table_->childNamed(TableScene::kFinishPopUp));
+}
+
+TYPED_TEST(BothTables, YesToExitingStopsTheGameBeforeTheLeaveCompletes) {
+  constexpr bool isFaceDown = std::is_same_v<TypeParam, BlindTableTest>;
+  UserModel* model = UserModel::getInstance();
+  this->openTable();
+  this->startAndMoveOnTheBoard();
+  // What the game changed in the settings, not yet saved.
+  model->setShowCount(model->getShowCount() + 2);
+  const int shown = model->getShowCount();
+  this->table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_EXIT_YES);
+  EXPECT_THAT(this->host().take(), testing::IsSupersetOf(TestFixture::Table::surrenderAndLeave()));
+  EXPECT_TRUE(this->table_->getIsGameFinished());
+  // The user's clock would run out here.
+  this->table_->setLeftTime(0.5f);
+  this->step(60);
+  EXPECT_THAT(this->host().take(), testing::IsEmpty());
+  EXPECT_EQ(this->table_->getLeftTime(), 0.5f);
+  EXPECT_FALSE(this->table_->template childNamed<GameFinishPopUp>(TableScene::kFinishPopUp));
+  if constexpr (isFaceDown) {
+    // A result that arrives now finishes nothing; the loss is stored.
+    TableEvents::onNoMove();
+    TableEvents::onUserWin(1);
+    this->step(60);
+    EXPECT_THAT(this->host().take(),
+                testing::Not(testing::Contains(testing::HasSubstr("GameFinish"))));
+    const std::vector<std::string> games = UserDataController::getInstance()->getBlindGameHistory();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0][0], '2');
+  }
+  TableEvents::onLeaveRoomComplete();
+  EXPECT_TRUE(engine::director().hasEnded());
+  if constexpr (isFaceDown) {
+    this->restart();
+    EXPECT_EQ(UserModel::getInstance()->getShowCount(), shown);
+  }
 }
 
 }  // namespace
