@@ -484,28 +484,6 @@ namespace {
 
 class BlindTableAnswers : public BlindTableTest {};
 
-TEST_F(BlindTableAnswers, LeavingDuringAGameResignsAndLeavesOnTheFaceDownHost) {
-  const struct {
-    const char* label;
-    POPUP_BUTTON_TYPE button;
-    std::vector<std::string> calls;
-  } cases[] = {
-      {"exit", BUTTON_EXIT_YES, {"blindSurrender()", "blindLeaveRoom()"}},
-      {"leave", BUTTON_LEAVE_YES, {"blindSurrender()", "blindLeaveRoom()"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    openTable();
-    startGame(/*movesFirst=*/true);
-    table_->onPopUpClose(POPUP_TYPE_LAYER, c.button);
-    std::vector<std::string> calls = host().take();
-    calls.erase(std::remove_if(calls.begin(), calls.end(),
-                               [](const std::string& call) { return call.rfind("blind", 0) != 0; }),
-                calls.end());
-    EXPECT_EQ(calls, c.calls);
-  }
-}
-
 TEST_F(BlindTableAnswers, YesAfterTheGameEndedOnlyLeaves) {
   for (const POPUP_BUTTON_TYPE button : {BUTTON_EXIT_YES, BUTTON_LEAVE_YES}) {
     SCOPED_TRACE(button);

@@ -8,6 +8,7 @@
 #include "board/Piece.h"
 #include "core/UserDataController.h"
 #include "popups/GameFinishPopUp.h"
+#include "scenes/lobby/AdLoadScene.h"
 #include "scenes/lobby/MenuScene.h"
 #include "tests/scenes/match/BlindTableTest.h"
 #include "tests/scenes/match/TableTest.h"
@@ -185,31 +186,35 @@ class BothTables : public Fixture {
   void seat(bool movesFirst, bool flag = false) {
     TableEvents::onRoomReady({movesFirst, "Ann", "Bob", "u2", "", 3, 4, 1400, flag, 0});
   }
-  // A game where the user moves first, finished and its result shown.
-  void finishAGame() {
+  // A game where the user moves first, running past its splash.
+  void startAGame() {
     if constexpr (std::is_same_v<Fixture, TableTest>) {
       this->seatOpponent(true, "u2", /*flag=*/true);
       this->startGame();
       this->passSplash();
+    } else {
+      this->startGame(/*movesFirst=*/true);
+    }
+  }
+  // A game where the user moves first, finished and its result shown.
+  void finishAGame() {
+    startAGame();
+    if constexpr (std::is_same_v<Fixture, TableTest>) {
       this->table_->getBoard()->surrender();
       this->step(31);
     } else {
-      this->startGame(/*movesFirst=*/true);
       TableEvents::onUserWin(1);
       this->step(35);
     }
   }
   // A game where the user moves first, past its splash, its first move played and written.
   void startAndPlayOneMove() {
+    startAGame();
     if constexpr (std::is_same_v<Fixture, TableTest>) {
-      this->seatOpponent(true, "u2", /*flag=*/true);
-      this->startGame(/*movesFirst=*/true);
-      this->passSplash();
       ASSERT_TRUE(tapMoveOn(*this->table_->getBoard(), "a3a4"));
       ASSERT_TRUE(this->runUntil("the landing",
                                  [&] { return !this->table_->getBoard()->getPieceFlying(); }));
     } else {
-      this->startGame(/*movesFirst=*/true);
       this->board().onPieceMoveToPos(0, 3, 0, 4);
     }
     TableEvents::onWriteMoveComplete();
@@ -217,15 +222,18 @@ class BothTables : public Fixture {
   }
   // A game where the user moves first, past its splash, its first move made on the board.
   void startAndMoveOnTheBoard() {
-    if constexpr (std::is_same_v<Fixture, TableTest>) {
-      this->seatOpponent(true, "u2", /*flag=*/true);
-      this->startGame();
-      this->passSplash();
-    } else {
-      this->startGame(/*movesFirst=*/true);
-    }
+    startAGame();
     this->table_->getBoard()->onPieceMoveToPos(0, 3, 0, 4);
     this->host().take();
+  }
+  // The host calls without the analytics events.
+  static std::vector<std::string> withoutLogs(std::vector<std::string> calls) {
+    calls.erase(std::remove_if(calls.begin(), calls.end(),
+                               [](const std::string& call) {
+                                 return call.rfind("logEventWithFirebase(", 0) == 0;
+                               }),
+                calls.end());
+    return calls;
   }
   // The presence dot's green, 0 while there is none.
   int dotGreen() const {
@@ -395,6 +403,38 @@ TYPED_TEST(BothTables, YesToExitingStopsTheGameBeforeTheLeaveCompletes) {
   if constexpr (isFaceDown) {
     this->restart();
     EXPECT_EQ(UserModel::getInstance()->getShowCount(), shown);
+  }
+}
+
+TYPED_TEST(BothTables, YesDuringAGameResignsAndLeavesAndALeaveGoesThroughTheSplash) {
+  UserModel* model = UserModel::getInstance();
+  const struct {
+    const char* label;
+    POPUP_BUTTON_TYPE button;
+    bool isPrivate;
+  } cases[] = {
+      {"leave a private room", BUTTON_LEAVE_YES, true},
+      {"leave", BUTTON_LEAVE_YES, false},
+      {"exit", BUTTON_EXIT_YES, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    this->openTable("", c.isPrivate);
+    this->startAGame();
+    model->setIsAutoNextMatch(true);
+    this->host().take();
+    this->table_->onPopUpClose(POPUP_TYPE_LAYER, c.button);
+    const std::vector<std::string> calls = this->host().take();
+    EXPECT_EQ(this->withoutLogs(calls), TestFixture::Table::surrenderAndLeave());
+    EXPECT_TRUE(this->table_->getIsGameFinished());
+    if (c.button != BUTTON_LEAVE_YES) continue;
+    if constexpr (std::is_same_v<TypeParam, TableTest>) {
+      EXPECT_THAT(calls, testing::Contains(R"(logEventWithFirebase("SURRENDER_AND_MENU"))"));
+    }
+    EXPECT_FALSE(model->getIsPrivate());
+    EXPECT_FALSE(model->getIsAutoNextMatch());
+    this->step();
+    EXPECT_TRUE(findMainLayer<AdLoadScene>());
   }
 }
 
