@@ -51,3 +51,17 @@ std::string chatLineTimeline(const engine::Label& line, const std::string& barNa
   }
   return states;
 }
+
+std::vector<std::string> eachChatLineSeen(
+    const std::function<const engine::Label*(const std::string& text)>& send,
+    const std::string& barName, const std::function<void(int)>& step) {
+  std::vector<std::string> seen;
+  for (const char* text : {"hi", "a line of chat that is longish",
+                           "a much longer line of chat that reaches over most of the screen"}) {
+    const engine::Label* line = send(text);
+    if (!line) return {std::string("no line for ") + text};
+    seen.push_back(describeChatLine(*line, barName));
+    seen.push_back(chatLineTimeline(*line, barName, step, {118, 4, 56, 4, 56, 4, 30}));
+  }
+  return seen;
+}

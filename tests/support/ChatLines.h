@@ -19,3 +19,10 @@ std::string chatLineState(const engine::Label& line, const std::string& barName)
 // The states after each wait, in frames, one after the other, joined by "; ".
 std::string chatLineTimeline(const engine::Label& line, const std::string& barName,
                              const std::function<void(int)>& step, const std::vector<int>& waits);
+
+// Three lines, short to long, each sent through `send`, which returns the label that shows it
+// (null when none does), the last one gone before the next: the line's look, then its states at
+// 1.97, 2.03, 2.97, 3.03, 3.97, 4.03 and 4.53 s.
+std::vector<std::string> eachChatLineSeen(
+    const std::function<const engine::Label*(const std::string& text)>& send,
+    const std::string& barName, const std::function<void(int)>& step);

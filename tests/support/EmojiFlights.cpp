@@ -59,3 +59,9 @@ std::string emojiFlightTimeline(const engine::Node& root, const std::string& pic
   }
   return states;
 }
+
+std::vector<std::string> emojiFlightSeen(const engine::Node& root, const std::string& picture,
+                                         const std::function<void(int)>& step) {
+  return {describeEmojiFlight(root, picture),
+          emojiFlightTimeline(root, picture, step, {0, 60, 58, 6, 24, 6})};
+}

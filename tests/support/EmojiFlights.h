@@ -18,3 +18,6 @@ std::string describeEmojiFlight(const engine::Node& root, const std::string& pic
 std::string emojiFlightTimeline(const engine::Node& root, const std::string& picture,
                                 const std::function<void(int)>& step,
                                 const std::vector<int>& waits);
+// The emoji's look, then its states at 0, 1, 1.97, 2.07, 2.47 and 2.57 s.
+std::vector<std::string> emojiFlightSeen(const engine::Node& root, const std::string& picture,
+                                         const std::function<void(int)>& step);

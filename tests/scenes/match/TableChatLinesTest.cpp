@@ -7,72 +7,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/UserModel.h"
-#include "scenes/match/BlindChessScene.h"
-#include "scenes/match/OnlineScene.h"
-#include "scenes/match/TableEvents.h"
+#include "scenes/match/TableScene.h"
 #include "tests/support/ChatLines.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/ChatScreenTest.h"
 
 namespace {
 
-constexpr char kShort[] = "hi";
-constexpr char kMiddle[] = "a line of chat that is longish";
-constexpr char kLong[] = "a much longer line of chat that reaches over most of the screen";
-
-class TableChatLines : public EngineTest {
- protected:
-  TableScene* open(bool isFaceDown, bool isTablet) {
-    UserModel* model = UserModel::getInstance();
-    model->setCoin(5);
-    model->setIsFirstOpen(false);
-    model->setIsTablet(isTablet);
-    model->setIsChatEnabled(true);
-    TableScene* table = nullptr;
-    if (isFaceDown) {
-      model->setGameMode(MODE_BLIND_CHESS);
-      table = show<BlindChessScene>(BlindChessScene::createScene("", false, false, false));
-    } else {
-      model->setGameMode(MODE_CHESS);
-      table = show<OnlineScene>(OnlineScene::createScene("", false, false, false));
-    }
-    TableEvents::onRoomReady({true, "Ann", "Bob", "u2", "", 3, 4, 1400, true, 0});
-    step();
-    host().take();
-    return table;
-  }
-  // Each line in turn, the last one gone before the next: its look, then its states at 1.97, 2.03,
-  // 2.97, 3.03, 3.97, 4.03 and 4.53 s.
-  std::vector<std::string> showEach(TableScene& table, bool fromAudience) {
-    std::vector<std::string> seen;
-    for (const char* text : {kShort, kMiddle, kLong}) {
-      if (fromAudience) {
-        TableEvents::onAudienceChat("Cy", text);
-      } else {
-        TableEvents::onOtherChat(text);
-      }
-      const engine::Label& line = *table.getChatLabel();
-      seen.push_back(describeChatLine(line, TableScene::kChatFrame));
-      seen.push_back(chatLineTimeline(line, TableScene::kChatFrame,
-                                      [&](int frames) { step(frames); },
-                                      {118, 4, 56, 4, 56, 4, 30}));
-    }
-    return seen;
-  }
-};
+class TableChatLines : public ChatScreenTest {};
 
 TEST_F(TableChatLines, EachTableKeepsItsLinesLookAndTimes) {
-  const struct {
-    const char* label;
-    bool isFaceDown;
-    bool isTablet;
-    bool fromAudience;
-    std::vector<std::string> seen;
-  } cases[] = {
+  const Case cases[] = {
       {"normal, phone, opponent",
        false,
        false,
-       false,
+       From::Right,
        {"line fonts/arial.ttf 70 rgb(255,255,255) '' z9999 g0 (1,1) @(1425.6,2223.2) | bar "
         "'CHAT_FRAME' z9998 g0 (0.5,0.5) @(1398.4,2183.0) 1.020 x 1.020 of the line",
         "line shown, bar shown; line fading, bar fading; line faded, bar gone; line faded, bar "
@@ -88,7 +36,7 @@ TEST_F(TableChatLines, EachTableKeepsItsLinesLookAndTimes) {
       {"normal, phone, audience",
        false,
        false,
-       true,
+       From::Audience,
        {"line fonts/arial.ttf 70 rgb(255,255,255) '' z9999 g0 (0.5,1) @(720.0,2223.2) | bar "
         "'CHAT_FRAME' z9998 g0 (0.5,0.5) @(720.0,2183.0) 1.020 x 1.020 of the line",
         "line shown, bar shown; line fading, bar fading; line faded, bar gone; line faded, bar "
@@ -104,7 +52,7 @@ TEST_F(TableChatLines, EachTableKeepsItsLinesLookAndTimes) {
       {"normal, tablet, opponent",
        false,
        true,
-       false,
+       From::Right,
        {"line fonts/arial.ttf 70 rgb(255,255,255) '' z9999 g0 (1,1) @(1425.6,2248.2) | bar "
         "'CHAT_FRAME' z9998 g0 (0.5,0.5) @(1398.4,2208.0) 1.020 x 1.020 of the line",
         "line shown, bar shown; line fading, bar fading; line faded, bar gone; line faded, bar "
@@ -120,7 +68,7 @@ TEST_F(TableChatLines, EachTableKeepsItsLinesLookAndTimes) {
       {"normal, tablet, audience",
        false,
        true,
-       true,
+       From::Audience,
        {"line fonts/arial.ttf 70 rgb(255,255,255) '' z9999 g0 (0.5,1) @(720.0,2253.2) | bar "
         "'CHAT_FRAME' z9998 g0 (0.5,0.5) @(720.0,2213.0) 1.020 x 1.020 of the line",
         "line shown, bar shown; line fading, bar fading; line faded, bar gone; line faded, bar "
@@ -136,7 +84,7 @@ TEST_F(TableChatLines, EachTableKeepsItsLinesLookAndTimes) {
       {"face-down, phone, opponent",
        true,
        false,
-       false,
+       From::Right,
        {"line fonts/arial.ttf 70 rgb(255,255,255) '' z9999 g9999 (1,1) @(1425.6,2223.2) | bar "
         "'CHAT_FRAME' z9998 g9998 (0.5,0.5) @(1398.4,2183.0) 1.020 x 1.020 of the line",
         "line shown, bar shown; line fading, bar fading; line faded, bar gone; line faded, bar "
@@ -152,7 +100,7 @@ TEST_F(TableChatLines, EachTableKeepsItsLinesLookAndTimes) {
       {"face-down, phone, audience",
        true,
        false,
-       true,
+       From::Audience,
        {"line fonts/arial.ttf 70 rgb(255,255,255) '' z9999 g9999 (0.5,1) @(720.0,2223.2) | bar "
         "'CHAT_FRAME' z9998 g9998 (0.5,0.5) @(720.0,2183.0) 1.020 x 1.020 of the line",
         "line shown, bar shown; line fading, bar fading; line faded, bar gone; line faded, bar "
@@ -168,7 +116,7 @@ TEST_F(TableChatLines, EachTableKeepsItsLinesLookAndTimes) {
       {"face-down, tablet, opponent",
        true,
        true,
-       false,
+       From::Right,
        {"line fonts/arial.ttf 70 rgb(255,255,255) '' z9999 g9999 (1,1) @(1425.6,2248.2) | bar "
         "'CHAT_FRAME' z9998 g9998 (0.5,0.5) @(1398.4,2208.0) 1.020 x 1.020 of the line",
         "line shown, bar shown; line fading, bar fading; line faded, bar gone; line faded, bar "
@@ -184,7 +132,7 @@ TEST_F(TableChatLines, EachTableKeepsItsLinesLookAndTimes) {
       {"face-down, tablet, audience",
        true,
        true,
-       true,
+       From::Audience,
        {"line fonts/arial.ttf 70 rgb(255,255,255) '' z9999 g9999 (0.5,1) @(720.0,2253.2) | bar "
         "'CHAT_FRAME' z9998 g9998 (0.5,0.5) @(720.0,2213.0) 1.020 x 1.020 of the line",
         "line shown, bar shown; line fading, bar fading; line faded, bar gone; line faded, bar "
@@ -200,8 +148,14 @@ TEST_F(TableChatLines, EachTableKeepsItsLinesLookAndTimes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    TableScene* table = open(c.isFaceDown, c.isTablet);
-    EXPECT_EQ(showEach(*table, c.fromAudience), c.seen);
+    TableScene* table = openTable(c.isFaceDown, c.isTablet);
+    const std::vector<std::string> seen = eachChatLineSeen(
+        [&](const std::string& text) {
+          sayAtTable(c.from, text);
+          return table->getChatLabel();
+        },
+        TableScene::kChatFrame, [&](int frames) { step(frames); });
+    EXPECT_EQ(seen, c.seen);
   }
 }
 

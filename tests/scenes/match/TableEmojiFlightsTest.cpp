@@ -8,37 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "core/UserModel.h"
-#include "scenes/match/BlindChessScene.h"
-#include "scenes/match/OnlineScene.h"
-#include "scenes/match/TableEvents.h"
+#include "scenes/match/TableScene.h"
+#include "tests/support/ChatScreenTest.h"
 #include "tests/support/EmojiFlights.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
 
-class TableEmojiFlights : public EngineTest {
- protected:
-  TableScene* open(bool isFaceDown, bool isTablet, int boardType) {
-    UserModel* model = UserModel::getInstance();
-    model->setCoin(5);
-    model->setIsFirstOpen(false);
-    model->setIsTablet(isTablet);
-    model->setIsChatEnabled(true);
-    model->setBoardType(boardType);
-    TableScene* table = nullptr;
-    if (isFaceDown) {
-      model->setGameMode(MODE_BLIND_CHESS);
-      table = show<BlindChessScene>(BlindChessScene::createScene("", false, false, false));
-    } else {
-      model->setGameMode(MODE_CHESS);
-      table = show<OnlineScene>(OnlineScene::createScene("", false, false, false));
-    }
-    TableEvents::onRoomReady({true, "Ann", "Bob", "u2", "", 3, 4, 1400, true, 0});
-    step();
-    host().take();
-    return table;
-  }
-};
+class TableEmojiFlights : public ChatScreenTest {};
 
 // The look, then the states at 0, 1, 1.97, 2.07, 2.47 and 2.57 s.
 TEST_F(TableEmojiFlights, EachTableKeepsItsEmojisLookAndFlight) {
@@ -47,94 +23,87 @@ TEST_F(TableEmojiFlights, EachTableKeepsItsEmojisLookAndFlight) {
     bool isFaceDown;
     bool isTablet;
     int boardType;
-    bool fromAudience;
+    From from;
     std::vector<std::string> seen;
   } cases[] = {
       {"normal, phone, opponent",
        false,
        false,
        0,
-       false,
+       From::Right,
        {"on short_button.png@(1220.0,2415.2) z0 g0 (0.5,1) @(120.0,-8.0) x(1,1)",
         "shown; shown +396.8; shown +780.4; fading +793.6; fading +793.6; gone"}},
       {"normal, phone, audience",
        false,
        false,
        0,
-       true,
+       From::Audience,
        {"on ''@(0.0,0.0) z0 g0 (0.5,1) @(720.0,2327.2) x(1,1)",
         "shown; shown +396.8; shown +780.4; fading +793.6; fading +793.6; gone"}},
       {"normal, tablet, opponent",
        false,
        true,
        0,
-       false,
+       From::Right,
        {"on short_button.png@(1220.0,2415.2) z0 g0 (0.5,1) @(120.0,-8.0) x(1,1)",
         "shown; shown +396.8; shown +780.4; fading +793.6; fading +793.6; gone"}},
       {"normal, tablet, audience",
        false,
        true,
        0,
-       true,
+       From::Audience,
        {"on ''@(0.0,35.8) z0 g0 (0.5,1) @(720.0,2357.2) x(1,1)",
         "shown; shown +396.8; shown +780.4; fading +793.6; fading +793.6; gone"}},
       {"normal, tablet, tall board, audience",
        false,
        true,
        3,
-       true,
+       From::Audience,
        {"on ''@(0.0,35.8) z0 g0 (0.5,1) @(720.0,2377.2) x(1,1)",
         "shown; shown +396.8; shown +780.4; fading +793.6; fading +793.6; gone"}},
       {"face-down, phone, opponent",
        true,
        false,
        0,
-       false,
+       From::Right,
        {"on short_button.png@(1220.0,2415.2) z0 g9999 (0.5,1) @(120.0,-8.0) x(1,1)",
         "shown; shown +396.8; shown +780.4; fading +793.6; fading +793.6; gone"}},
       {"face-down, phone, audience",
        true,
        false,
        0,
-       true,
+       From::Audience,
        {"on ''@(0.0,0.0) z0 g9999 (0.5,1) @(720.0,2327.2) x(1,1)",
         "shown; shown +396.8; shown +780.4; fading +793.6; fading +793.6; gone"}},
       {"face-down, tablet, opponent",
        true,
        true,
        0,
-       false,
+       From::Right,
        {"on short_button.png@(1220.0,2415.2) z0 g9999 (0.5,1) @(120.0,22.0) x(1,1)",
         "shown; shown +396.8; shown +780.4; fading +793.6; fading +793.6; gone"}},
       {"face-down, tablet, audience",
        true,
        true,
        0,
-       true,
+       From::Audience,
        {"on ''@(0.0,35.8) z0 g9999 (0.5,1) @(720.0,2357.2) x(1,1)",
         "shown; shown +396.8; shown +780.4; fading +793.6; fading +793.6; gone"}},
       {"face-down, tablet, tall board, opponent",
        true,
        true,
        3,
-       false,
+       From::Right,
        {"on short_button.png@(1220.0,2415.2) z0 g9999 (0.5,1) @(120.0,42.0) x(1,1)",
         "shown; shown +396.8; shown +780.4; fading +793.6; fading +793.6; gone"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    TableScene* table = open(c.isFaceDown, c.isTablet, c.boardType);
-    if (c.fromAudience) {
-      TableEvents::onAudienceChat("Cy", " emoji_4.png");
-    } else {
-      TableEvents::onOtherChat("emoji_3.png");
-    }
-    const std::string picture = c.fromAudience ? "emoji_4.png" : "emoji_3.png";
-    const std::vector<std::string> seen = {
-        describeEmojiFlight(*table, picture),
-        emojiFlightTimeline(*table, picture, [&](int frames) { step(frames); },
-                            {0, 60, 58, 6, 24, 6})};
-    EXPECT_EQ(seen, c.seen);
+    UserModel::getInstance()->setBoardType(c.boardType);
+    TableScene* table = openTable(c.isFaceDown, c.isTablet);
+    sayAtTable(c.from, c.from == From::Audience ? " emoji_4.png" : "emoji_3.png");
+    const std::string picture = c.from == From::Audience ? "emoji_4.png" : "emoji_3.png";
+    EXPECT_EQ(emojiFlightSeen(*table, picture, [&](int frames) { step(frames); }), c.seen);
   }
 }
 

@@ -7,73 +7,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/UserModel.h"
-#include "scenes/match/TableEvents.h"
-#include "scenes/watch/BlindWatchScene.h"
-#include "scenes/watch/SelectRoomScene.h"
-#include "scenes/watch/SpectatorEvents.h"
-#include "scenes/watch/WatchScene.h"
+#include "scenes/watch/SpectatorScene.h"
 #include "tests/support/ChatLines.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/ChatScreenTest.h"
 #include "tests/support/NodeSearch.h"
 
 namespace {
 
-constexpr char kShort[] = "hi";
-constexpr char kMiddle[] = "a line of chat that is longish";
-constexpr char kLong[] = "a much longer line of chat that reaches over most of the screen";
-
-// Whose line: the right player's (side 0), the left player's (side 1) or a spectator's.
-enum class From { Right, Left, Audience };
-
-class SpectatorChatLines : public EngineTest {
- protected:
-  SpectatorScene* open(bool isFaceDown, bool isTablet) {
-    UserModel* model = UserModel::getInstance();
-    model->setTimeMode(TIME_8_MIN);
-    model->setIsTablet(isTablet);
-    model->setIsChatEnabled(true);
-    show(SelectRoomScene::createScene());
-    engine::scenes().push(isFaceDown ? BlindWatchScene::createScene("room-9")
-                                     : WatchScene::createScene("room-7"));
-    step();
-    SpectatorEvents::displayAuditUsers({"uid-left", "Lefty", "", 3, 4, 1510},
-                                       {"uid-right", "Righty", "", 5, 6, 1620}, TIME_8_MIN);
-    step();
-    host().take();
-    return findMainLayer<SpectatorScene>();
-  }
-  // Each line in turn, the last one gone before the next: its look, then its states at 1.97, 2.03,
-  // 2.97, 3.03, 3.97, 4.03 and 4.53 s.
-  std::vector<std::string> showEach(SpectatorScene& screen, From from) {
-    std::vector<std::string> seen;
-    for (const char* text : {kShort, kMiddle, kLong}) {
-      std::string shown = text;
-      if (from == From::Audience) {
-        TableEvents::onAudienceChat("Cy", text);
-        shown = "Cy: " + shown;
-      } else {
-        SpectatorEvents::onAuditUserChat(text, from == From::Left ? 1 : 0);
-      }
-      const engine::Label* line = labelReading(screen, shown);
-      if (!line) return {"no line for " + shown};
-      seen.push_back(describeChatLine(*line, SpectatorScene::kChatFrame));
-      seen.push_back(chatLineTimeline(*line, SpectatorScene::kChatFrame,
-                                      [&](int frames) { step(frames); },
-                                      {118, 4, 56, 4, 56, 4, 30}));
-    }
-    return seen;
-  }
-};
+class SpectatorChatLines : public ChatScreenTest {};
 
 TEST_F(SpectatorChatLines, EachScreenKeepsItsLinesLookAndTimes) {
-  const struct {
-    const char* label;
-    bool isFaceDown;
-    bool isTablet;
-    From from;
-    std::vector<std::string> seen;
-  } cases[] = {
+  const Case cases[] = {
       {"normal, phone, right",
        false,
        false,
@@ -237,9 +181,15 @@ TEST_F(SpectatorChatLines, EachScreenKeepsItsLinesLookAndTimes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    SpectatorScene* screen = open(c.isFaceDown, c.isTablet);
+    SpectatorScene* screen = openSpectator(c.isFaceDown, c.isTablet);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(showEach(*screen, c.from), c.seen);
+    const std::vector<std::string> seen = eachChatLineSeen(
+        [&](const std::string& text) {
+          sayInRoom(c.from, text);
+          return labelReading(*screen, c.from == From::Audience ? "Cy: " + text : text);
+        },
+        SpectatorScene::kChatFrame, [&](int frames) { step(frames); });
+    EXPECT_EQ(seen, c.seen);
   }
 }
 

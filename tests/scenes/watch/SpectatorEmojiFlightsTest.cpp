@@ -7,49 +7,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/UserModel.h"
-#include "scenes/match/TableEvents.h"
-#include "scenes/watch/BlindWatchScene.h"
-#include "scenes/watch/SelectRoomScene.h"
-#include "scenes/watch/SpectatorEvents.h"
-#include "scenes/watch/WatchScene.h"
+#include "scenes/watch/SpectatorScene.h"
+#include "tests/support/ChatScreenTest.h"
 #include "tests/support/EmojiFlights.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/NodeSearch.h"
 
 namespace {
 
-// Whose emoji: the right player's (side 0), the left player's (side 1) or a spectator's.
-enum class From { Right, Left, Audience };
-
-class SpectatorEmojiFlights : public EngineTest {
- protected:
-  SpectatorScene* open(bool isFaceDown, bool isTablet) {
-    UserModel* model = UserModel::getInstance();
-    model->setTimeMode(TIME_8_MIN);
-    model->setIsTablet(isTablet);
-    model->setIsChatEnabled(true);
-    show(SelectRoomScene::createScene());
-    engine::scenes().push(isFaceDown ? BlindWatchScene::createScene("room-9")
-                                     : WatchScene::createScene("room-7"));
-    step();
-    SpectatorEvents::displayAuditUsers({"uid-left", "Lefty", "", 3, 4, 1510},
-                                       {"uid-right", "Righty", "", 5, 6, 1620}, TIME_8_MIN);
-    step();
-    host().take();
-    return findMainLayer<SpectatorScene>();
-  }
-};
+class SpectatorEmojiFlights : public ChatScreenTest {};
 
 // The look, then the states at 0, 1, 1.97, 2.07, 2.47 and 2.57 s.
 TEST_F(SpectatorEmojiFlights, EachScreenKeepsItsEmojisLookAndFlight) {
-  const struct {
-    const char* label;
-    bool isFaceDown;
-    bool isTablet;
-    From from;
-    std::vector<std::string> seen;
-  } cases[] = {
+  const Case cases[] = {
       {"normal, phone, right",
        false,
        false,
@@ -113,19 +81,11 @@ TEST_F(SpectatorEmojiFlights, EachScreenKeepsItsEmojisLookAndFlight) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    SpectatorScene* screen = open(c.isFaceDown, c.isTablet);
+    SpectatorScene* screen = openSpectator(c.isFaceDown, c.isTablet);
     ASSERT_NE(screen, nullptr);
-    if (c.from == From::Audience) {
-      TableEvents::onAudienceChat("Cy", " emoji_4.png");
-    } else {
-      SpectatorEvents::onAuditUserChat("emoji_3.png", c.from == From::Left ? 1 : 0);
-    }
+    sayInRoom(c.from, c.from == From::Audience ? " emoji_4.png" : "emoji_3.png");
     const std::string picture = c.from == From::Audience ? "emoji_4.png" : "emoji_3.png";
-    const std::vector<std::string> seen = {
-        describeEmojiFlight(*screen, picture),
-        emojiFlightTimeline(*screen, picture, [&](int frames) { step(frames); },
-                            {0, 60, 58, 6, 24, 6})};
-    EXPECT_EQ(seen, c.seen);
+    EXPECT_EQ(emojiFlightSeen(*screen, picture, [&](int frames) { step(frames); }), c.seen);
   }
 }
 
