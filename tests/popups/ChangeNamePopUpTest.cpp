@@ -155,6 +155,50 @@ TEST_F(ChangeName, TheFirstAcceptedRequestPaysFiftyCoinsOnce) {
   EXPECT_TRUE(popup_->isOnStage());
 }
 
+TEST_F(ChangeName, TheRewardFloatsASpinningCoinAndItsAmountUpFromTheScreensCentre) {
+  submit("Nam");
+  ChangeNamePopUp::onNameRequestSubmitted(1);
+  const auto* label = popup_->childNamed<engine::Label>(ChangeNamePopUp::kRewardLabel);
+  ASSERT_NE(label, nullptr);
+  // The coin is added to the popup just before its label, both on top.
+  const auto& children = popup_->children();
+  ASSERT_GE(children.size(), 2u);
+  ASSERT_EQ(children.back().get(), label);
+  // Held, so that the checks after the float has gone read a live coin.
+  const engine::Retained<engine::Sprite> coin =
+      dynamic_cast<engine::Sprite*>(children[children.size() - 2].get());
+  ASSERT_TRUE(coin);
+  EXPECT_EQ(coin->frame().texture->name, "Coin_1.png");
+  EXPECT_EQ(coin->name(), "");
+  EXPECT_EQ(coin->zOrder(), 0);
+  EXPECT_EQ(label->zOrder(), 0);
+  const engine::Size visible = engine::director().visibleSize();
+  EXPECT_EQ(coin->anchor(), (engine::Point{0.5f, 1}));
+  EXPECT_THAT(coin->position(), IsAt(0.5f * visible.width, 0.5f * visible.height));
+  EXPECT_EQ(label->text(), "+50");
+  EXPECT_EQ(label->fontFile(), "fonts/arial.ttf");
+  EXPECT_EQ(label->fontSize(), 100);
+  EXPECT_EQ(label->textColor(), (engine::Color{158, 88, 43, 255}));
+  EXPECT_EQ(label->anchor(), (engine::Point{1, 0.5f}));
+  EXPECT_THAT(label->position(), IsAt(coin->position().x - 0.5f * coin->size().width - 10,
+                                      coin->position().y - 0.5f * coin->size().height));
+  EXPECT_EQ(rubySounds().size(), 1u);
+
+  const auto firstFrame = coin->frame().texture;
+  step(20);
+  EXPECT_NE(coin->frame().texture, firstFrame) << "the coin spins";
+  step(55);
+  // Half way through the fade, coin and label alike.
+  EXPECT_NEAR(coin->opacity(), 128, 4);
+  EXPECT_EQ(label->opacity(), coin->opacity());
+  step(74);
+  EXPECT_TRUE(coin->parent());
+  EXPECT_NE(popup_->childNamed(ChangeNamePopUp::kRewardLabel), nullptr);
+  step(2);
+  EXPECT_FALSE(coin->parent());
+  EXPECT_EQ(popup_->childNamed(ChangeNamePopUp::kRewardLabel), nullptr);
+}
+
 TEST_F(ChangeName, ARefusalStopsTheSpinnerAndPaysNothing) {
   model_.setCoin(7);
   submit("Nam");
