@@ -27,7 +27,8 @@ engine::Action fadeAndLeave(float seconds) {
 }
 
 RewardFloat floatUp(engine::Node& parent, const std::string& picture, engine::Point topCentre,
-                    const std::string& text, engine::Color textColor, float seconds) {
+                    const std::string& text, engine::Color textColor, float seconds,
+                    float textSize) {
   engine::Sprite* sprite = engine::Sprite::create(picture);
   if (!sprite) return {nullptr, nullptr};
   sprite->setAnchor({0.5f, 1});
@@ -35,7 +36,7 @@ RewardFloat floatUp(engine::Node& parent, const std::string& picture, engine::Po
   parent.attach(sprite);
 
   const engine::Size size = sprite->size();
-  engine::Label* label = engine::Label::create(text, kPlainFont, 80);
+  engine::Label* label = engine::Label::create(text, kPlainFont, textSize);
   label->setAnchor({1, 0.5f});
   label->setPosition(topCentre - engine::Point{0.5f * size.width + kLabelGap, 0.5f * size.height});
   label->setTextColor(textColor);
@@ -77,12 +78,14 @@ const engine::Animation& coinAnimation() {
 
 RewardFloat showRewardFloat(engine::Node& parent, const std::string& picture,
                             engine::Point topCentre, int amount, engine::Color textColor) {
-  return floatUp(parent, picture, topCentre, plus(amount), textColor, kFadeSeconds);
+  return floatUp(parent, picture, topCentre, plus(amount), textColor, kFadeSeconds,
+                 kRewardTextSize);
 }
 
 RewardFloat showCoinChange(engine::Node& parent, engine::Point topCentre, const std::string& text,
-                           engine::Color textColor, float seconds) {
-  const RewardFloat shown = floatUp(parent, "Coin_1.png", topCentre, text, textColor, seconds);
+                           engine::Color textColor, float seconds, float textSize) {
+  const RewardFloat shown =
+      floatUp(parent, "Coin_1.png", topCentre, text, textColor, seconds, textSize);
   if (shown.picture) shown.picture->play(actions::forever(actions::animate(coinAnimation())));
   return shown;
 }

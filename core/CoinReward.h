@@ -22,6 +22,9 @@ bool isCreditable(const char* event, int balance, int amount);
 // engine's animation cache under "COIN_ANIMATION".
 const engine::Animation& coinAnimation();
 
+// The size of the text beside a floating reward, unless the screen gives its own.
+inline constexpr float kRewardTextSize = 80;
+
 // A reward as it floats up on a screen: the picture, hung from its top centre at the point, and
 // "+amount" to its left. Both fade out over 2.5 s and then leave the parent.
 struct RewardFloat {
@@ -34,7 +37,8 @@ RewardFloat showRewardFloat(engine::Node& parent, const std::string& picture,
 // A change of the balance as it floats up: the coin, spinning, and the text beside it as above;
 // both fade out over the seconds and then leave the parent.
 RewardFloat showCoinChange(engine::Node& parent, engine::Point topCentre, const std::string& text,
-                           engine::Color textColor, float seconds);
+                           engine::Color textColor, float seconds,
+                           float textSize = kRewardTextSize);
 // The coin's float, "+amount" over 2.5 s, with its sound.
 RewardFloat showCoinFloat(engine::Node& parent, engine::Point topCentre, int amount,
                           engine::Color textColor);

@@ -22,6 +22,7 @@ namespace {
 constexpr engine::Point kTopMiddle{0.5f, 1};
 constexpr float kSpinnerTurnSeconds = 4;
 constexpr float kRewardFadeSeconds = 2.5f;
+constexpr float kAmountTextSize = 100;
 
 }  // namespace
 
@@ -71,26 +72,13 @@ void ChangeNamePopUp::onCoinRewarded(int amount) {
   creditCoins(amount);
   if (auto* profile = findMainLayer<UserProfileScene>()) profile->removeCoinELement();
 
-  namespace actions = engine::actions;
-  engine::Sprite* coin = engine::Sprite::create("Coin_1.png");
-  if (!coin) return;
-  coin->setAnchor(kTopMiddle);
-  coin->setPosition(visibleSize_.center());
-  attach(coin);
-  const engine::Rect coinBounds = coin->boundsInParent();
-
-  engine::Label* label = engine::Label::create("+" + cuti::doubleToString(amount), kPlainFont, 100);
-  label->setTextColor(kBrown);
-  label->setAnchor({1, 0.5f});
-  label->setPosition(
-      {coinBounds.origin.x - 10, coinBounds.origin.y + 0.5f * coinBounds.size.height});
-  attachNamed(label, kRewardLabel);
-
-  for (engine::Node* node : {static_cast<engine::Node*>(coin), static_cast<engine::Node*>(label)}) {
-    node->play(actions::sequence({actions::fadeOut(kRewardFadeSeconds), actions::detach()}));
-  }
+  const RewardFloat shown =
+      showCoinChange(*this, visibleSize_.center(), "+" + cuti::doubleToString(amount), kBrown,
+                     kRewardFadeSeconds, kAmountTextSize);
+  // Without its coin picture the reward shows nothing and stays silent.
+  if (!shown.label) return;
+  shown.label->setName(kRewardLabel);
   playSoundEffect("ruby_sound.mp3");
-  coin->play(actions::forever(actions::animate(coinAnimation())));
 }
 
 void ChangeNamePopUp::onDoubleKey() { detach(); }
