@@ -12,6 +12,7 @@
 #include "scenes/lobby/MenuScene.h"
 #include "tests/scenes/match/BlindTableTest.h"
 #include "tests/scenes/match/TableTest.h"
+#include "tests/scenes/match/TwinTables.h"
 #include "tests/support/BoardMoves.h"
 #include "tests/support/PopUpButtons.h"
 
@@ -242,15 +243,7 @@ class BothTables : public Fixture {
   }
 };
 
-struct TableNames {
-  template <class Fixture>
-  static std::string GetName(int) {
-    return std::is_same_v<Fixture, TableTest> ? "Normal" : "FaceDown";
-  }
-};
-
-using Tables = testing::Types<TableTest, BlindTableTest>;
-TYPED_TEST_SUITE(BothTables, Tables, TableNames);
+TYPED_TEST_SUITE(BothTables, TwinTables, TwinTableNames);
 
 TYPED_TEST(BothTables, EachWayOfOpeningSendsItsSeatingRequest) {
   UserModel* model = UserModel::getInstance();
