@@ -25,6 +25,29 @@ namespace {
 constexpr char kTipFont[] = "fonts/OpenSans-Regular.ttf";
 constexpr float kDoubleTapSeconds = 1.0f;
 
+constexpr TableScene::Variant kFaceDownTable{
+    "blindchess_notenough_coin",
+    "start_private_blindgame",
+    "writeslow_blind",
+    "blind_move_index_toobig",
+    "blind_abort_leave",
+    "auto_start_match_blindchess",
+    "private_blindgame_finish",
+    "blindchess_show_video",
+    "get_blindchess_viewers",
+    "hide_name_blindchess",
+    "show_name_blindchess",
+    nullptr,       // Yes to leaving
+    "small_home",  // home after a game
+    MODE_BLIND_CHESS,
+    BlindChessScene::kBlindRebuildTimers,
+    kTopZOrder,  // popup z-order
+    false,       // hides the next-table button for the room number
+    false,       // clears the presence dot at the start
+    false,       // raises the opponent's start mark
+    true,        // wraps the own country's name on tablets
+};
+
 }  // namespace
 
 engine::Scene* BlindChessScene::createScene(const std::string& targetRoom, bool isPrivate,
@@ -69,22 +92,7 @@ void BlindChessScene::onRoomReady(bool flag) {
   seatOpponent(flag);
 }
 
-const BlindChessScene::EventNames& BlindChessScene::eventNames() const {
-  static constexpr EventNames kNames{"blindchess_notenough_coin",
-                                     "start_private_blindgame",
-                                     "writeslow_blind",
-                                     "blind_move_index_toobig",
-                                     "blind_abort_leave",
-                                     "auto_start_match_blindchess",
-                                     "private_blindgame_finish",
-                                     "blindchess_show_video",
-                                     "get_blindchess_viewers",
-                                     "hide_name_blindchess",
-                                     "show_name_blindchess",
-                                     nullptr,
-                                     "small_home"};
-  return kNames;
-}
+const TableScene::Variant& BlindChessScene::variant() const { return kFaceDownTable; }
 
 void BlindChessScene::requestSeat() {
   const int timeMode = userModel_->getTimeMode();
@@ -171,8 +179,6 @@ void BlindChessScene::scaleBoard() {
   own->setVisible(false);
   own->setScale(boardPicture()->scale().x, boardPicture()->scale().y);
 }
-
-int BlindChessScene::popUpZOrder() const { return kTopZOrder; }
 
 float BlindChessScene::eyeCoverHeight() const { return 1.14f * visibleSize_.width; }
 

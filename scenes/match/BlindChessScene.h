@@ -84,34 +84,27 @@ class BlindChessScene : public LiveTable<BlindBoard> {
   bool init() override;
   void onEnter() override;
 
-  const EventNames& eventNames() const override;
+  const Variant& variant() const override;
   void requestSeat() override;
   void searchAgain() override;
   void leaveRoomOnHost() override;
   void surrenderOnHost() override;
   void sendStart() override;
   ChessUser* ownRecord() const override;
-  GAME_MODE ownGameMode() const override { return MODE_BLIND_CHESS; }
 
   void renewBoard(bool rebuild) override;
   void prepareBoardForStart() override;
   void beforeOtherMoveApplied(int index) override;
   void lockFinishedBoard() override;
-  int popUpZOrder() const override;
   float eyeCoverHeight() const override;
-  bool hidesNextTableForRoomNumber() const override { return false; }
   void onSmallButtonAdded(engine::Button& button, bool isHome) override;
-  bool clearsPresenceAtStart() const override { return false; }
   void onMenuOpened(OnlinePopUp& menu) override;
   void attachCard(engine::Node& card, const char* name, bool isAutoShow) override;
   void onCardClosed() override;
-  bool raisesOtherStartMark() const override { return false; }
   // The face-down table's next-table button leaves the cards open.
   void closeCardsForNextTable() override {}
-  const char* const* rebuildTimerKeys() const override { return kBlindRebuildTimers; }
   void liftChat(engine::Node& node, float globalZ) override { node.setGlobalZOrder(globalZ); }
   float opponentEmojiRaise() const override;
-  bool wrapsMyCountryNameOnTablets() const override { return true; }
 
  private:
   // The display board of the second mover, in the logic board's place.

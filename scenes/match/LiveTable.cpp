@@ -70,7 +70,7 @@ LiveTable<Board>::~LiveTable() {
 template <class Board>
 bool LiveTable<Board>::init() {
   if (!TableScene::init()) return false;
-  gameMode_ = ownGameMode();
+  gameMode_ = variant().gameMode;
   myUser_ = ownRecord();
   return true;
 }
@@ -170,7 +170,7 @@ void LiveTable<Board>::scaleBoard() {
     }
     roomBar_ = std::move(bar);
     userModel_->setPrivateIdx(0);
-    if (hidesNextTableForRoomNumber()) {
+    if (variant().hidesNextTableForRoomNumber) {
       nextTableButton_->setVisible(false);
       nextTableButton_->setTouchable(false);
     }
@@ -228,7 +228,7 @@ void LiveTable<Board>::onEyeBtn() {
   });
   addSmallButton("home_btn.png", {0, 1}, eye.x + 0.7f * eyeWidth, /*isHome=*/true, [this] {
     leaveToMenu(MenuLeave::KeepFlags);
-    if (eventNames().smallHome) pluginHelper_->logFireBaseEvent(eventNames().smallHome);
+    if (variant().smallHomeEvent) pluginHelper_->logFireBaseEvent(variant().smallHomeEvent);
   });
 }
 
@@ -343,7 +343,7 @@ void LiveTable<Board>::onOpponentLeaveRoom() {
     if (startPending_) {
       // The game never really began for the user: no win, back to the menu, and the table
       // that goes keeps no result of it. The flags went off above.
-      pluginHelper_->logFireBaseEvent(eventNames().abortLeave);
+      pluginHelper_->logFireBaseEvent(variant().abortLeaveEvent);
       stopUpdates();
       leaveToMenu(MenuLeave::KeepFlags);
       resetGame(false);
@@ -470,8 +470,8 @@ void LiveTable<Board>::onStartBtn() {
     myStartMark_->setOpacity(255);
     return;
   }
-  VideoOffers::addCoinOffer(*this, this, userModel_->getVideoRewardAmount(), popUpZOrder());
-  pluginHelper_->logFireBaseEvent(eventNames().notEnoughCoin);
+  VideoOffers::addCoinOffer(*this, this, userModel_->getVideoRewardAmount(), variant().popUpZOrder);
+  pluginHelper_->logFireBaseEvent(variant().notEnoughCoinEvent);
 }
 
 template <class Board>
@@ -489,7 +489,7 @@ void LiveTable<Board>::onUserStart(bool isMe, bool bothStarted) {
 template <class Board>
 void LiveTable<Board>::startOnlineGame() {
   if (userModel_->getIsPrivate()) {
-    pluginHelper_->logWatchEvent(eventNames().startPrivateGame,
+    pluginHelper_->logWatchEvent(variant().startPrivateGameEvent,
                                  cuti::doubleToString(userModel_->getPrivateTimeMode()));
   }
   nextTableButton_->setVisible(false);
@@ -541,7 +541,7 @@ void LiveTable<Board>::startOnlineGame() {
   showTotalLabels();
   isGameStarted_ = true;
   startUpdates();
-  if (presenceDot_ && clearsPresenceAtStart()) presenceDot_->clear();
+  if (presenceDot_ && variant().clearsPresenceAtStart) presenceDot_->clear();
 }
 
 template <class Board>
@@ -689,7 +689,7 @@ void LiveTable<Board>::onMyMoveWritten() {
   stopTimer(kSlowConnectionTimer);
   if (slowConnectionShown_) {
     reConnect();
-    pluginHelper_->logFireBaseEvent(eventNames().writeSlow);
+    pluginHelper_->logFireBaseEvent(variant().writeSlowEvent);
   }
 }
 
@@ -736,7 +736,7 @@ void LiveTable<Board>::onOtherMoves(int fromCol, int fromRow, int toCol, int toR
                                     bool isReplay) {
   if (!board_ || index <= board_->getMyMoveIndex()) return;
   if (index > board_->getMyMoveIndex() + 1) {
-    pluginHelper_->logFireBaseEvent(eventNames().moveIndexTooBig);
+    pluginHelper_->logFireBaseEvent(variant().moveIndexTooBigEvent);
     return;
   }
   applyPieceSpeed();
@@ -863,7 +863,7 @@ void LiveTable<Board>::onGameFinish(GAME_RESULT result, const std::string& resul
   pluginHelper_->writeScore(series_.mine, series_.opponent);
   pluginHelper_->logWatchEvent("game_finish", cuti::doubleToString(userModel_->getBoardType()));
   if (userModel_->getIsPrivate()) {
-    pluginHelper_->logWatchEvent(eventNames().privateGameFinish,
+    pluginHelper_->logWatchEvent(variant().privateGameFinishEvent,
                                  cuti::doubleToString(userModel_->getPrivateTimeMode()));
   }
   isGameStarted_ = false;
@@ -871,7 +871,7 @@ void LiveTable<Board>::onGameFinish(GAME_RESULT result, const std::string& resul
   stopUpdates();
 
   if (GameFinishPopUp* popUp = GameFinishPopUp::create()) {
-    attachNamed(popUp, kFinishPopUp, popUpZOrder());
+    attachNamed(popUp, kFinishPopUp, variant().popUpZOrder);
     popUp->setPopUpDelegate(this);
     popUp->addInfo(resultText);
   }
@@ -881,7 +881,7 @@ void LiveTable<Board>::onGameFinish(GAME_RESULT result, const std::string& resul
   if (userModel_->getIsAutoNextMatch()) {
     userModel_->setIsAutoNextMatch(false);
     replayGame();
-    pluginHelper_->logFireBaseEvent(eventNames().autoStartMatch);
+    pluginHelper_->logFireBaseEvent(variant().autoStartMatchEvent);
   }
   pluginHelper_->showAdmobInterstitial();
 }
@@ -909,7 +909,7 @@ void LiveTable<Board>::onGameError(bool fatal) {
     dialog->setYesType(CONFIRM_GAME_ABORTED);
     dialog->addMessage(userModel_->getText("Game Aborted!"), userModel_->getText("Error"), -1);
     dialog->setPopUpDelegate(this);
-    attach(dialog, popUpZOrder());
+    attach(dialog, variant().popUpZOrder);
   }
 }
 
@@ -965,7 +965,7 @@ void LiveTable<Board>::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
       stopAlarm();
       break;
     case BUTTON_LEAVE_YES: {
-      if (eventNames().leaveYes) pluginHelper_->logFireBaseEvent(eventNames().leaveYes);
+      if (variant().leaveYesEvent) pluginHelper_->logFireBaseEvent(variant().leaveYesEvent);
       // The question may outlive its game: a game with its result is only left.
       const bool resigns = isGameRunning();
       endGameByLeaving();
@@ -996,7 +996,7 @@ void LiveTable<Board>::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
       pluginHelper_->drawReply(0);
       break;
     case BUTTON_WATCH_VIDEO: {
-      pluginHelper_->logFireBaseEvent(eventNames().showVideo);
+      pluginHelper_->logFireBaseEvent(variant().showVideoEvent);
       // Set before the request, which may send the app to the background; kept only when a
       // video was really asked for.
       const bool wasShowingVideo = getIsShowingVideo();
@@ -1109,7 +1109,7 @@ void LiveTable<Board>::askConfirm(CONFIRM_TYPE type, const char* englishTitle,
     dialog->addInfo(vietnameseTitle, vietnameseMessage, false);
   }
   dialog->setPopUpDelegate(this);
-  attach(dialog, popUpZOrder());
+  attach(dialog, variant().popUpZOrder);
 }
 
 template <class Board>

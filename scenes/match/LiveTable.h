@@ -11,8 +11,8 @@
 // The game of a live table on its board, the same for the normal board (OnlineBoard) and the
 // face-down one: the screen, the seating, the start and reset of a game, the clocks and the
 // connection, the end of a game, and the answers to the table's popups and back key. The scene
-// owns the board; the board's picture hangs in the scene. A variant names its events and says how
-// it searches for a table and leaves one.
+// owns the board; the board's picture hangs in the scene. A variant gives its names, numbers and
+// switches in its record (TableScene::Variant), and its behaviour through the hooks below.
 template <class Board>
 class LiveTable : public TableScene {
  public:
@@ -97,24 +97,6 @@ class LiveTable : public TableScene {
   virtual Board* getBoard() const { return board_.get(); }
 
  protected:
-  // The analytics events whose names differ between the variants.
-  struct EventNames {
-    const char* notEnoughCoin;
-    const char* startPrivateGame;
-    const char* writeSlow;
-    const char* moveIndexTooBig;
-    const char* abortLeave;
-    const char* autoStartMatch;
-    const char* privateGameFinish;
-    const char* showVideo;
-    const char* getViewers;
-    const char* hideName;
-    const char* showName;
-    // Null when the Yes to leaving logs nothing.
-    const char* leaveYes;
-    // Null when the home button after a game logs nothing.
-    const char* smallHome;
-  };
   // The private room's number over the board, shown once to the room's creator.
   struct RoomNumberBar {
     engine::Retained<engine::Sprite> bar;
@@ -136,7 +118,6 @@ class LiveTable : public TableScene {
                bool isJoinChallengeRoom);
 
   // How the variant speaks to the host.
-  virtual const EventNames& eventNames() const = 0;
   // The request of the entry hook, by the first case that holds.
   virtual void requestSeat() = 0;
   // A new search by the user model's time mode.
@@ -146,7 +127,6 @@ class LiveTable : public TableScene {
   virtual void sendStart() = 0;
   // The user's record of this variant.
   virtual ChessUser* ownRecord() const = 0;
-  virtual GAME_MODE ownGameMode() const = 0;
 
   // Steps where the face-down table differs; each default is the normal table's.
   // The board step of resetGame(): only a rebuild replaces the board.
@@ -158,21 +138,10 @@ class LiveTable : public TableScene {
   virtual void beforeOtherMoveApplied(int) {}
   // The board step at the end of a game.
   virtual void lockFinishedBoard();
-  // The local z-order of the questions, messages and the result popup on the table.
-  virtual int popUpZOrder() const { return 0; }
   // The height of the transparent cover that onEyeBtn() lays over the final position.
   virtual float eyeCoverHeight() const { return boardCoverHeight(); }
-  // A private room's number bar hides the next-table button on the normal table.
-  virtual bool hidesNextTableForRoomNumber() const { return true; }
   // The play-again and home buttons of a finished game's final position, once made.
   virtual void onSmallButtonAdded(engine::Button&, bool) {}
-  // The normal table wipes the opponent's presence dot when the game starts; the face-down one
-  // leaves it to the opponent's start report.
-  virtual bool clearsPresenceAtStart() const { return true; }
-
-  const char* hideNameEvent() const override { return eventNames().hideName; }
-  const char* showNameEvent() const override { return eventNames().showName; }
-  const char* audienceEvent() const override { return eventNames().getViewers; }
 
   // Shared steps
   void searchByTimeMode(void (PluginHelper::*scanTime)(int), void (PluginHelper::*scanAll)());

@@ -8,6 +8,33 @@
 #include "core/cuti.h"
 #include "engine/platform/Log.h"
 
+namespace {
+
+constexpr TableScene::Variant kNormalTable{
+    "chess_notenough_coin",
+    "start_private_game",
+    "writeslow_chess",
+    "chess_move_index_toobig",
+    "chess_abort_leave",
+    "auto_start_match_chess",
+    "private_game_finish",
+    "chess_show_video",
+    "get_chess_viewers",
+    "hide_name_chess",
+    "show_name_chess",
+    "SURRENDER_AND_MENU",  // Yes to leaving
+    nullptr,               // home after a game
+    MODE_CHESS,
+    TableScene::kRebuildTimers,
+    0,      // popup z-order
+    true,   // hides the next-table button for the room number
+    true,   // clears the presence dot at the start
+    true,   // raises the opponent's start mark
+    false,  // wraps the own country's name on tablets
+};
+
+}  // namespace
+
 engine::Scene* OnlineScene::createScene(const std::string& targetRoom, bool isPrivate,
                                         bool isAcceptChallenge, bool isJoinChallengeRoom) {
   auto* table = finishCreate(new OnlineScene);
@@ -28,7 +55,7 @@ void OnlineScene::onOtherMoves(int code, int index, bool isReplay) {
   if (!board_ || index <= board_->getMyMoveIndex()) return;
   // Applying a later move without the one before would put the two boards out of step.
   if (index > board_->getMyMoveIndex() + 1) {
-    pluginHelper_->logFireBaseEvent(eventNames().moveIndexTooBig);
+    pluginHelper_->logFireBaseEvent(variant().moveIndexTooBigEvent);
     return;
   }
   const ShortMoveCode move = ShortMoveCode::decode(code);
@@ -66,22 +93,7 @@ void OnlineScene::onPieceMovedBack() { reConnect(); }
 
 float OnlineScene::getOtherTime() { return clocks_.otherTotalTime / 60; }
 
-const OnlineScene::EventNames& OnlineScene::eventNames() const {
-  static constexpr EventNames kNames{"chess_notenough_coin",
-                                     "start_private_game",
-                                     "writeslow_chess",
-                                     "chess_move_index_toobig",
-                                     "chess_abort_leave",
-                                     "auto_start_match_chess",
-                                     "private_game_finish",
-                                     "chess_show_video",
-                                     "get_chess_viewers",
-                                     "hide_name_chess",
-                                     "show_name_chess",
-                                     "SURRENDER_AND_MENU",
-                                     nullptr};
-  return kNames;
-}
+const TableScene::Variant& OnlineScene::variant() const { return kNormalTable; }
 
 void OnlineScene::requestSeat() {
   const int timeMode = userModel_->getTimeMode();

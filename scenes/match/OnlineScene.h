@@ -25,12 +25,11 @@ class OnlineScene : public LiveTable<OnlineBoard> {
  protected:
   OnlineScene() = default;
 
-  const EventNames& eventNames() const override;
+  const Variant& variant() const override;
   void requestSeat() override;
   void searchAgain() override;
   void leaveRoomOnHost() override;
   void surrenderOnHost() override;
   void sendStart() override;
   ChessUser* ownRecord() const override;
-  GAME_MODE ownGameMode() const override { return MODE_CHESS; }
 };

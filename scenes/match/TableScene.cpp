@@ -127,7 +127,7 @@ void TableScene::updateUserCountry(const std::string& uid, const std::string& co
 }
 
 void TableScene::scheduleDeferredNameLabelRebuild() {
-  const char* const* keys = rebuildTimerKeys();
+  const char* const* keys = variant().rebuildTimers;
   for (int i = 0; i < 3; ++i) stopTimer(keys[i]);
   for (int i = 0; i < 3; ++i) {
     startTimer(keys[i], kRebuildDelays[i], [self = engine::Retained<TableScene>(this)] {
@@ -536,7 +536,7 @@ void TableScene::addClockLabels() {
   };
   addClock(*myAvatarButton_, myMoveLabel_, myStartMark_, raise);
   addClock(*otherAvatarButton_, otherMoveLabel_, otherStartMark_,
-           raisesOtherStartMark() ? raise : 0);
+           variant().raisesOtherStartMark ? raise : 0);
   flyS_ = visibleSize_.height -
           (myAvatarButton_->position().y - 0.525f * otherAvatarButton_->size().height -
            myMoveLabel_->size().height);
@@ -549,7 +549,7 @@ void TableScene::addCountryFlag() {
     return;
   }
   engine::Button* flag =
-      createCountryFlagButton(code, "show_my_countryname", wrapsMyCountryNameOnTablets());
+      createCountryFlagButton(code, "show_my_countryname", variant().wrapsMyCountryNameOnTablets);
   if (!flag) return;
   flag->setAnchor({0, 1});
   flag->setPosition({0, -30});
@@ -619,10 +619,10 @@ void TableScene::onRightNameFrame() {
   if (!otherNameLabel_ || otherUserName_.empty()) return;
   if (otherNameLabel_->text() == "***") {
     otherNameLabel_->setText(otherUserName_);
-    pluginHelper_->logFireBaseEvent(showNameEvent());
+    pluginHelper_->logFireBaseEvent(variant().showNameEvent);
   } else {
     otherNameLabel_->setText("***");
-    pluginHelper_->logFireBaseEvent(hideNameEvent());
+    pluginHelper_->logFireBaseEvent(variant().hideNameEvent);
   }
   fitName(*otherNameLabel_, wNameFr_);
 }
@@ -682,7 +682,7 @@ void TableScene::onAudienceBtn() {
     detachAllNamed(kAudienceList);
     return;
   }
-  pluginHelper_->logFireBaseEvent(audienceEvent());
+  pluginHelper_->logFireBaseEvent(variant().getViewersEvent);
   pluginHelper_->getViewers(0);
   openAudienceList();
 }

@@ -73,6 +73,39 @@ class TableScene : public engine::ColorLayer,
   // The tag of the country-name label under a flag.
   static constexpr int kCountryNameTag = ::kCountryNameTag;
 
+  // What the two tables name, number or switch apart; each table class holds one constant record.
+  struct Variant {
+    const char* notEnoughCoinEvent;
+    const char* startPrivateGameEvent;
+    const char* writeSlowEvent;
+    const char* moveIndexTooBigEvent;
+    const char* abortLeaveEvent;
+    const char* autoStartMatchEvent;
+    const char* privateGameFinishEvent;
+    const char* showVideoEvent;
+    const char* getViewersEvent;
+    const char* hideNameEvent;
+    const char* showNameEvent;
+    // Null when the Yes to leaving logs nothing.
+    const char* leaveYesEvent;
+    // Null when the home button after a game logs nothing.
+    const char* smallHomeEvent;
+    GAME_MODE gameMode;
+    // The keys of the three name rebuild timers.
+    const char* const* rebuildTimers;
+    // The local z-order of the questions, messages and the result popup on the table.
+    int popUpZOrder;
+    // A private room's number bar hides the next-table button.
+    bool hidesNextTableForRoomNumber;
+    // The opponent's presence dot is wiped when the game starts, not left to the opponent's start
+    // report.
+    bool clearsPresenceAtStart;
+    // The raise of the tall boards on a tablet lifts the opponent's start mark too.
+    bool raisesOtherStartMark;
+    // The own country's name wraps at a fixed width on tablets too, not only on phones.
+    bool wrapsMyCountryNameOnTablets;
+  };
+
   TableScene(const TableScene&) = delete;
   TableScene& operator=(const TableScene&) = delete;
   ~TableScene() override;
@@ -282,9 +315,7 @@ class TableScene : public engine::ColorLayer,
                        float barHeight, int barZ, int labelZ);
 
   // What the variants call differently.
-  virtual const char* hideNameEvent() const = 0;
-  virtual const char* showNameEvent() const = 0;
-  virtual const char* audienceEvent() const = 0;
+  virtual const Variant& variant() const = 0;
   virtual void leaveRoomOnHost() = 0;
   // Where the variants place things differently; each default is the normal table's.
   // The in-game menu has just been opened over the table.
@@ -294,19 +325,13 @@ class TableScene : public engine::ColorLayer,
   // A profile card was closed by its avatar button, or the table took away the opponent's card
   // that opened by itself.
   virtual void onCardClosed() {}
-  // The raise of the tall boards on a tablet lifts the opponent's start mark too.
-  virtual bool raisesOtherStartMark() const { return true; }
   // The next-table button closes the open cards first.
   virtual void closeCardsForNextTable();
-  // The keys of the three name rebuild timers.
-  virtual const char* const* rebuildTimerKeys() const { return kRebuildTimers; }
   // A chat line, its bar or an emoji has just been put on the screen, meant for this global
   // z-order over the boards.
   virtual void liftChat(engine::Node&, float) {}
   // How far the opponent's emoji rises above its place on the opponent's panel.
   virtual float opponentEmojiRaise() const { return 0; }
-  // The own country's name wraps at a fixed width on tablets too, not only on phones.
-  virtual bool wrapsMyCountryNameOnTablets() const { return false; }
 
   // Members with accessors, in their order
   int boardIdx_ = 1;
