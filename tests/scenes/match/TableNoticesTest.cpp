@@ -49,79 +49,77 @@ constexpr char kPieceOpenedLook[] =
     "text fonts/arial.ttf 75 '' z9999 g0 (0.5,0.5) @(+0.0,+0.0) | "
     "bar '' z9999 g0 (0.5,0.5) @(+0.0,+0.0) width 1.100 x text, y 0.475";
 
+// A table of either variant with the notices both tables show alike.
 template <class Fixture>
-void expectNotices(Fixture& test, const std::vector<NoticeCase>& cases,
-                   const std::function<engine::Node&()>& board) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    c.show();
-    const BoardNoticeParts notice = findBoardNotice(board(), c.text);
-    ASSERT_TRUE(notice.text);
-    EXPECT_EQ(notice.text->parent(), &board());
-    EXPECT_EQ(describeBoardNotice(notice), c.look);
-    EXPECT_THAT(boardNoticeTimeline(
-                    notice, [&](int frames) { test.stepFrames(frames); }, c.waits),
-                ElementsAreArray(c.states));
-  }
-}
+class TableNotices : public Fixture {
+ protected:
+  // Seated and both started, up to the move order notice.
+  virtual void startUpToTheMoveOrder() = 0;
 
-class NormalTableNotices : public TableTest {
- public:
-  void stepFrames(int frames) { step(frames); }
   void awaitMoveOrder() {
-    ASSERT_TRUE(runUntil("the move order notice", [&] {
-      return static_cast<bool>(findBoardNotice(*table_->boardPicture(), "You move first").text);
+    ASSERT_TRUE(this->runUntil("the move order notice", [&] {
+      return static_cast<bool>(
+          findBoardNotice(*this->table_->boardPicture(), "You move first").text);
     }));
+  }
+
+  // The table's own notices, which follow the move order, between those both tables show.
+  void expectNoticesWith(const std::vector<NoticeCase>& own) {
+    UserModel::getInstance()->setLanguage(LANGUAGE_ENGLISH);
+    std::vector<NoticeCase> cases = {
+        {"waiting for an accepted challenge", [&] { this->openTable("", false, /*accept=*/true); },
+         "Player is getting ready, please wait!", kPlainLook, kTwoSecondWaits, kTwoSecondStates},
+        {"move order at the start",
+         [&] {
+           this->openTable();
+           startUpToTheMoveOrder();
+         },
+         "You move first", kMoveOrderLook, kTwoSecondWaits, kTwoSecondStates},
+    };
+    cases.insert(cases.end(), own.begin(), own.end());
+    cases.push_back({"draw refused", [] { TableEvents::onDrawRefuse(); },
+                     "Opponent refuses to draw", kPlainLook, kTwoSecondWaits, kTwoSecondStates});
+    cases.push_back({"slow connection", [] { TableEvents::onSlowConnection(); },
+                     "Slow internet connection", kSlowLook, kStayingWaits, kStayingStates});
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.label);
+      c.show();
+      engine::Node& board = *this->table_->boardPicture();
+      const BoardNoticeParts notice = findBoardNotice(board, c.text);
+      ASSERT_TRUE(notice.text);
+      EXPECT_EQ(notice.text->parent(), &board);
+      EXPECT_EQ(describeBoardNotice(notice), c.look);
+      EXPECT_THAT(boardNoticeTimeline(
+                      notice, [&](int frames) { this->step(frames); }, c.waits),
+                  ElementsAreArray(c.states));
+    }
   }
 };
 
-TEST_F(NormalTableNotices, EachNoticeKeepsItsLookAndTimes) {
-  UserModel::getInstance()->setLanguage(LANGUAGE_ENGLISH);
-  const std::vector<NoticeCase> cases = {
-      {"waiting for an accepted challenge", [&] { openTable("", false, /*accept=*/true); },
-       "Player is getting ready, please wait!", kPlainLook, kTwoSecondWaits, kTwoSecondStates},
-      {"move order at the start",
-       [&] {
-         openTable();
-         seatOpponent(true);
-         startGame(true);
-         awaitMoveOrder();
-       },
-       "You move first", kMoveOrderLook, kTwoSecondWaits, kTwoSecondStates},
-      {"draw refused", [&] { TableEvents::onDrawRefuse(); }, "Opponent refuses to draw", kPlainLook,
-       kTwoSecondWaits, kTwoSecondStates},
-      {"slow connection", [&] { TableEvents::onSlowConnection(); }, "Slow internet connection",
-       kSlowLook, kStayingWaits, kStayingStates},
-  };
-  expectNotices(*this, cases, [&]() -> engine::Node& { return *table_->boardPicture(); });
-}
+class NormalTableNotices : public TableNotices<TableTest> {
+ protected:
+  void startUpToTheMoveOrder() override {
+    seatOpponent(true);
+    startGame(true);
+    awaitMoveOrder();
+  }
+};
 
-class BlindTableNotices : public BlindTableTest {
- public:
-  void stepFrames(int frames) { step(frames); }
-  // Seated, layouts given and both started, up to the move order notice.
-  void startUpToTheMoveOrder() {
+TEST_F(NormalTableNotices, EachNoticeKeepsItsLookAndTimes) { expectNoticesWith({}); }
+
+class BlindTableNotices : public TableNotices<BlindTableTest> {
+ protected:
+  void startUpToTheMoveOrder() override {
     seatOpponent(true);
     BlindTableEvents::updatePlayerMaps(kTheirs, kMine, 1);
     TableEvents::onUserStart(true, false, true);
     TableEvents::onUserStart(false, true, true);
-    ASSERT_TRUE(runUntil("the move order notice", [&] {
-      return static_cast<bool>(findBoardNotice(*table_->boardPicture(), "You move first").text);
-    }));
+    awaitMoveOrder();
   }
 };
 
 TEST_F(BlindTableNotices, EachNoticeKeepsItsLookAndTimes) {
-  UserModel::getInstance()->setLanguage(LANGUAGE_ENGLISH);
-  const std::vector<NoticeCase> cases = {
-      {"waiting for an accepted challenge", [&] { openTable("", false, /*accept=*/true); },
-       "Player is getting ready, please wait!", kPlainLook, kTwoSecondWaits, kTwoSecondStates},
-      {"move order at the start",
-       [&] {
-         openTable();
-         startUpToTheMoveOrder();
-       },
-       "You move first", kMoveOrderLook, kTwoSecondWaits, kTwoSecondStates},
+  expectNoticesWith({
       {"a piece opened",
        [&] {
          table_->onPieceGetCaught(CANNON, RED, false);
@@ -132,12 +130,7 @@ TEST_F(BlindTableNotices, EachNoticeKeepsItsLookAndTimes) {
        {118, 7, 30, 30},
        {"bar shown, text shown", "bar shown, text fading", "bar fading, text gone",
         "bar gone, text gone"}},
-      {"draw refused", [&] { TableEvents::onDrawRefuse(); }, "Opponent refuses to draw", kPlainLook,
-       kTwoSecondWaits, kTwoSecondStates},
-      {"slow connection", [&] { TableEvents::onSlowConnection(); }, "Slow internet connection",
-       kSlowLook, kStayingWaits, kStayingStates},
-  };
-  expectNotices(*this, cases, [&]() -> engine::Node& { return *table_->boardPicture(); });
+  });
 }
 
 }  // namespace
