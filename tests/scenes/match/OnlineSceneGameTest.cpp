@@ -34,6 +34,23 @@ class TableGame : public TableTest {
   void land() {
     ASSERT_TRUE(runUntil("the landing", [&] { return !board().getPieceFlying(); }));
   }
+  // The two moments at which the table meets the opponent's reply: landed, or still in flight.
+  struct ReplyMoment {
+    const char* label;
+    bool landed;
+  };
+  static constexpr ReplyMoment kReplyMoments[] = {{"after the landing", true},
+                                                  {"during the flight", false}};
+  // On the two-move mate the user's rook moves up and lands, its move acknowledged or not yet;
+  // then the opponent's general steps aside, and lands when `landed`.
+  void playTheRookThenReply(bool acknowledged, bool landed) {
+    startOn(kTwoMoveMate, MOVE_MODE_FULL);
+    tapMove("a7a8");
+    land();
+    if (acknowledged) TableEvents::onWriteMoveComplete();
+    TableEvents::onMoveReceived(4, 0, 3, 0, 2, false);
+    if (landed) land();
+  }
   // The opponent's move, named in the local frame, sent as the host does in the room's form.
   void receive(const std::string& move, int index, int moveMode, float myMinutes) {
     const WireMove sent = wireMove(move, /*isTurned=*/true);
@@ -289,18 +306,9 @@ TEST_F(TableGame, TheSecondGameAfterAGameWithoutMovesEndsAndIsStored) {
 }
 
 TEST_F(TableGame, ATakeBackAfterTheOpponentsReplyLeftChangesNothing) {
-  const struct {
-    const char* label;
-    bool landed;
-  } cases[] = {{"after the landing", true}, {"during the flight", false}};
-  for (const auto& c : cases) {
+  for (const auto& c : kReplyMoments) {
     SCOPED_TRACE(c.label);
-    startOn(kTwoMoveMate, MOVE_MODE_FULL);
-    tapMove("a7a8");
-    land();
-    TableEvents::onWriteMoveComplete();
-    TableEvents::onMoveReceived(4, 0, 3, 0, 2, false);
-    if (c.landed) land();
+    playTheRookThenReply(/*acknowledged=*/true, c.landed);
     host().take();
     const std::size_t logged = logLines().size();
     TableEvents::onWriteMoveFail();
@@ -346,17 +354,9 @@ TEST_F(TableGame, AMoveOfTheUsersOwnTurnIsDroppedAndTheChosenMoveStillGoesOut) {
 }
 
 TEST_F(TableGame, AnAcknowledgementAfterTheOpponentsReplyLeavesTheUsersClockRunning) {
-  const struct {
-    const char* label;
-    bool landed;
-  } cases[] = {{"after the landing", true}, {"during the flight", false}};
-  for (const auto& c : cases) {
+  for (const auto& c : kReplyMoments) {
     SCOPED_TRACE(c.label);
-    startOn(kTwoMoveMate, MOVE_MODE_FULL);
-    tapMove("a7a8");
-    land();
-    TableEvents::onMoveReceived(4, 0, 3, 0, 2, false);
-    if (c.landed) land();
+    playTheRookThenReply(/*acknowledged=*/false, c.landed);
     ASSERT_TRUE(table_->getIsLeftThinking());
     const std::size_t logged = logLines().size();
     TableEvents::onWriteMoveComplete();
