@@ -158,6 +158,19 @@ TEST_F(FaceDownPlay, OpponentsClockAsksForTheFaceDownMoveWhateverTheMoveMode) {
   EXPECT_THAT(host().take(), ElementsAre("blindGameFinish(-1, 0)"));
 }
 
+TEST_F(FaceDownPlay, AMoveArrivingInFlightAndASlowerSpeedAreLoggedUnderTheFaceDownNames) {
+  board_->unlockBoard();
+  tapMove("a3a4");
+  host().take();
+  board_->onOtherMoves(1, 0, 2, 2);
+  EXPECT_THAT(host().take(),
+              ElementsAre(R"(logEventWithFirebase("blind_move_received_while_flying"))"));
+  land();
+  board_->updatePieceMoveBaseSpeed(0.5f);
+  EXPECT_THAT(host().take(),
+              ElementsAre(R"(logWatchEvent("update_piece_speed_blindgame", "0.5"))"));
+}
+
 TEST_F(FaceDownPlay, PremoveThatChasesCountsTheChaseOnce) {
   setUp("1n1k5/9/9/9/9/9/9/9/9/R3K4 w");
   host().take();
