@@ -20,6 +20,13 @@ constexpr int kGeneralIndex = 4;
 constexpr std::uint8_t kRevealedOpacity = 165;
 constexpr float kSecondsPerBoardHeight = 0.5f;
 
+constexpr BlindBoard::Variant kFaceDownBoard{
+    "blind_move_received_while_flying",
+    "null_piece_blindgame",
+    "pre_move_fire_blindchess",
+    "update_piece_speed_blindgame",
+};
+
 // Display square (c, r) shows logic square (8 - c, r), and the other way round.
 int mirrored(int col) { return kBoardColumns - 1 - col; }
 
@@ -180,7 +187,7 @@ void BlindBoard::handlePreMove(int fromCol, int fromRow, int toCol, int toRow) {
   // asked once: a second asking would count the attempt twice toward the chase limit.
   const bool isMovable = isPosMovable(toCol, toRow, piece, &bottomHand());
   if (isFound && isMovable) {
-    host().logWatchEvent(eventNames().premoveFired, cuti::doubleToString(getMyMoveIndex()));
+    host().logWatchEvent(variant().premoveFiredEvent, cuti::doubleToString(getMyMoveIndex()));
     onPieceOfHandSelected(&bottomHand(), piece);
     posMove(toCol, toRow, piece, &bottomHand());
     if (mBoard_) {
@@ -495,8 +502,4 @@ void BlindBoard::reportResult(int result) { host().blindGameFinish(result); }
 
 void BlindBoard::askForMove(int index) { host().checkBlindMoveExist(index); }
 
-const BlindBoard::EventNames& BlindBoard::eventNames() const {
-  static constexpr EventNames kNames{"blind_move_received_while_flying", "null_piece_blindgame",
-                                     "pre_move_fire_blindchess", "update_piece_speed_blindgame"};
-  return kNames;
-}
+const BlindBoard::Variant& BlindBoard::variant() const { return kFaceDownBoard; }

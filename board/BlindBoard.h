@@ -93,7 +93,7 @@ class BlindBoard : public LiveBoard<BlindHand> {
   void sendMove(int fromCol, int fromRow, int toCol, int toRow) override;
   void reportResult(int result) override;
   void askForMove(int index) override;
-  const EventNames& eventNames() const override;
+  const Variant& variant() const override;
   bool takeCaptured(BlindHand& mover, int toCol, int toRow) override;
   void onMoveEntered(BlindHand& mover, BlindPiece& piece, int fromCol, int fromRow, int toCol,
                      int toRow, bool isInstant) override;

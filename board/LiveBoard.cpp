@@ -181,7 +181,7 @@ void LiveBoard<Side>::updatePiecePositionForHand(Side& hand) {
 template <class Side>
 void LiveBoard<Side>::updatePieceMoveBaseSpeed(float factor) {
   if (bottomHand().getPieceMoveBaseSpeed() - factor > 0.01f) {
-    PluginHelper::getInstance()->logWatchEvent(eventNames().speedChanged,
+    PluginHelper::getInstance()->logWatchEvent(variant().speedChangedEvent,
                                                cuti::doubleToString(factor));
   }
   bottomHand().setPieceMoveBaseSpeed(factor);
@@ -362,7 +362,7 @@ void LiveBoard<Side>::unlockBoard() {
 template <class Side>
 void LiveBoard<Side>::onOtherMoves(int fromCol, int fromRow, int toCol, int toRow) {
   if (pieceFlying_) {
-    PluginHelper::getInstance()->logFireBaseEvent(eventNames().moveReceivedWhileFlying);
+    PluginHelper::getInstance()->logFireBaseEvent(variant().moveReceivedWhileFlyingEvent);
     return;
   }
   if (!isMoveOnBoard("onOtherMoves", fromCol, fromRow, toCol, toRow)) return;
@@ -627,7 +627,7 @@ void LiveBoard<Side>::firePremove(bool afterLanding) {
     if (isLegal) {
       posSelected(to.col, to.row, piece, &bottomHand());
       if (afterLanding) {
-        PluginHelper::getInstance()->logWatchEvent(eventNames().premoveFired,
+        PluginHelper::getInstance()->logWatchEvent(variant().premoveFiredEvent,
                                                    cuti::doubleToString(myMoveIndex_));
       }
     }
@@ -711,7 +711,7 @@ bool LiveBoard<Side>::isPlayable(const char* operation, const Side& mover, int f
   if (!isOnBoard(fromCol, fromRow) || !isOnBoard(toCol, toRow)) return drop("is off the board");
   const PieceT* piece = pieceAt(fromCol, fromRow);
   if (!piece) {
-    PluginHelper::getInstance()->logFireBaseEvent(eventNames().nullPiece);
+    PluginHelper::getInstance()->logFireBaseEvent(variant().nullPieceEvent);
     if (delegate_) delegate_->onGameError(std::string(operation) != "onOtherMoves");
     return drop("starts on an empty square");
   }

@@ -18,7 +18,7 @@
 //
 // The scene owns the board, adds its picture to its layer and is its delegate. The board gives at
 // most one result a game, to the host and to the scene: the first one decided. A subclass says how
-// moves and results reach the host, and names its events.
+// moves and results reach the host, and gives its event names in one record (Variant).
 template <class Side>
 class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
  public:
@@ -49,6 +49,14 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   }
   // The tag of a square's buttons and premove marks.
   static constexpr int squareTag(int col, int row) { return 900 + 10 * col + row; }
+
+  // What the two boards name apart; each board class holds one constant record.
+  struct Variant {
+    const char* moveReceivedWhileFlyingEvent;
+    const char* nullPieceEvent;
+    const char* premoveFiredEvent;
+    const char* speedChangedEvent;
+  };
 
   ~LiveBoard() override;
 
@@ -164,13 +172,6 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   using Rules::beginTrial, Rules::enterTrialMove, Rules::enterMove, Rules::isOffBoard,
       Rules::typeAt, Rules::pieceAt, Rules::putInMaps, Rules::clearAvailableMoves;
 
-  // The analytics events, whose names differ between the variants.
-  struct EventNames {
-    const char* moveReceivedWhileFlying;
-    const char* nullPiece;
-    const char* premoveFired;
-    const char* speedChanged;
-  };
   // The counters of a local move, as they were before it was chosen.
   struct Counters {
     int attackerCount = 0;
@@ -188,7 +189,7 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   virtual void reportResult(int result) = 0;
   // The opponent's clock ran out: does the move with this index exist?
   virtual void askForMove(int index) = 0;
-  virtual const EventNames& eventNames() const = 0;
+  virtual const Variant& variant() const = 0;
   // A local move has landed.
   virtual void onLocalMoveLanded() {}
   // The move is in the maps and counted, before its check is tested; `isInstant` for a move

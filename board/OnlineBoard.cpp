@@ -13,6 +13,13 @@ namespace {
 constexpr int kAttackersAtTheStart = 22;
 constexpr int kGreenTypeOffset = 7;
 
+constexpr OnlineBoard::Variant kNormalBoard{
+    "move_received_while_flying",
+    "null_piece_chessgame",
+    "pre_move_fire_chess",
+    "update_piece_speed_chessgame",
+};
+
 Target squareOfMoveMarkTag(int tag) { return {tag / 10 - 1, tag % 10}; }
 
 }  // namespace
@@ -102,11 +109,7 @@ void OnlineBoard::askForMove(int index) {
   }
 }
 
-const OnlineBoard::EventNames& OnlineBoard::eventNames() const {
-  static constexpr EventNames kNames{"move_received_while_flying", "null_piece_chessgame",
-                                     "pre_move_fire_chess", "update_piece_speed_chessgame"};
-  return kNames;
-}
+const OnlineBoard::Variant& OnlineBoard::variant() const { return kNormalBoard; }
 
 void OnlineBoard::onLocalMoveLanded() {
   if (isMoveBackPending_) moveBack();

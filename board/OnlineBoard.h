@@ -33,7 +33,7 @@ class OnlineBoard : public LiveBoard<Hand> {
   void sendMove(int fromCol, int fromRow, int toCol, int toRow) override;
   void reportResult(int result) override;
   void askForMove(int index) override;
-  const EventNames& eventNames() const override;
+  const Variant& variant() const override;
   void onLocalMoveLanded() override;
   bool takeCaptured(Hand& mover, int toCol, int toRow) override;
 
