@@ -12,6 +12,12 @@ namespace actions = engine::actions;
 
 constexpr float kHalfTurn = 180;
 
+constexpr BlindWatchBoard::Variant kFaceDownWatchBoard{
+    "watch_history_blindgame",
+    "resume_watching_blindgame",
+    "null_piece_blindwatch",
+};
+
 }  // namespace
 
 std::unique_ptr<BlindWatchBoard> BlindWatchBoard::createWithSkin(int theme) {
@@ -98,11 +104,7 @@ void BlindWatchBoard::resetBoard() {
   greenHand().disableAllPiecess();
 }
 
-const BlindWatchBoard::EventNames& BlindWatchBoard::eventNames() const {
-  static constexpr EventNames kNames{"watch_history_blindgame", "resume_watching_blindgame",
-                                     "null_piece_blindwatch"};
-  return kNames;
-}
+const BlindWatchBoard::Variant& BlindWatchBoard::variant() const { return kFaceDownWatchBoard; }
 
 void BlindWatchBoard::onLanded(BlindPiece& piece, int col, int row) {
   if (piece.getIsOpened()) return;

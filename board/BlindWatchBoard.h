@@ -72,7 +72,7 @@ class BlindWatchBoard : public WatchBoardBase<BlindHand> {
   virtual void setIsMirror(bool value) { isMirror_ = value; }
 
  protected:
-  const EventNames& eventNames() const override;
+  const Variant& variant() const override;
   void onLanded(BlindPiece& piece, int col, int row) override;
   void onSidesTakenIn() override { redHand().randomBlindPieceValues(); }
   int storedColumn(int col) const override;

@@ -13,6 +13,12 @@ namespace actions = engine::actions;
 constexpr float kSecondsPerBoardHeight = 0.5f;
 constexpr int kGreenTypeOffset = 7;
 
+constexpr WatchBoard::Variant kNormalWatchBoard{
+    "watch_history_game",
+    "resume_watching_game",
+    "null_piece_watch",
+};
+
 }  // namespace
 
 std::unique_ptr<WatchBoard> WatchBoard::createWithSkin(int theme) {
@@ -83,11 +89,7 @@ void WatchBoard::mirrorMove(int fromCol, int fromRow, int toCol, int toRow) {
        })}));
 }
 
-const WatchBoard::EventNames& WatchBoard::eventNames() const {
-  static constexpr EventNames kNames{"watch_history_game", "resume_watching_game",
-                                     "null_piece_watch"};
-  return kNames;
-}
+const WatchBoard::Variant& WatchBoard::variant() const { return kNormalWatchBoard; }
 
 void WatchBoard::onMoveApplied(int fromCol, int fromRow, int toCol, int toRow) {
   if (!mBoard_) return;

@@ -51,7 +51,7 @@ class WatchBoard : public WatchBoardBase<Hand> {
   virtual void setBoard_piece(const PieceMap& value) { pieces_ = value; }
 
  protected:
-  const EventNames& eventNames() const override;
+  const Variant& variant() const override;
   void onMoveApplied(int fromCol, int fromRow, int toCol, int toRow) override;
 
  private:

@@ -160,10 +160,10 @@ void WatchBoardBase<Side>::watchGame() {
   PluginHelper& host = *PluginHelper::getInstance();
   if (watchMoved_ < 1) {
     scheduleStep(kFirstStepDelay);
-    host.logFireBaseEvent(eventNames().replayStarted);
+    host.logFireBaseEvent(variant().replayStartedEvent);
   } else {
     showGame();
-    host.logFireBaseEvent(eventNames().replayResumed);
+    host.logFireBaseEvent(variant().replayResumedEvent);
   }
 }
 
@@ -325,7 +325,7 @@ void WatchBoardBase<Side>::applyLiveMove(int fromCol, int fromRow, int toCol, in
   const bool isDownloaded = static_cast<int>(moveList_.size()) >= index;
   if (const char* why = dropReason(mover, fromCol, fromRow, toCol, toRow)) {
     if (isOnBoard(fromCol, fromRow) && !pieces_[fromRow][fromCol])
-      PluginHelper::getInstance()->logFireBaseEvent(eventNames().nullPiece);
+      PluginHelper::getInstance()->logFireBaseEvent(variant().nullPieceEvent);
     reportDropped(isRedMove, isDownloaded, "onOtherMoves",
                   std::string(why) + " (" + moveText(fromCol, fromRow, toCol, toRow) + ")");
     return;

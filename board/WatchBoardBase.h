@@ -30,7 +30,7 @@ struct ChessMove {
 //
 // The scene owns the board, adds its picture to its layer and is its delegate. The replay's waits
 // run on the picture under kReplayTag; they end quietly once the board died, as the picture may
-// live on in the scene for a frame.
+// live on in the scene for a frame. A subclass gives its event names in one record (Variant).
 template <class Side>
 class WatchBoardBase : public Side::DelegateType, public BoardPicture {
  public:
@@ -47,6 +47,13 @@ class WatchBoardBase : public Side::DelegateType, public BoardPicture {
   static constexpr char kWinText[] = "You Win!";
   static constexpr char kLossText[] = "You Lose!";
   static constexpr char kDrawText[] = "Draw!";
+
+  // What the two watch boards name apart; each board class holds one constant record.
+  struct Variant {
+    const char* replayStartedEvent;
+    const char* replayResumedEvent;
+    const char* nullPieceEvent;
+  };
 
   WatchBoardBase(const WatchBoardBase&) = delete;
   WatchBoardBase& operator=(const WatchBoardBase&) = delete;
@@ -139,16 +146,9 @@ class WatchBoardBase : public Side::DelegateType, public BoardPicture {
   virtual void setWatchMoved(int value) { watchMoved_ = value; }
 
  protected:
-  // The analytics events, whose names differ between the variants.
-  struct EventNames {
-    const char* replayStarted;
-    const char* replayResumed;
-    const char* nullPiece;
-  };
-
   WatchBoardBase();
 
-  virtual const EventNames& eventNames() const = 0;
+  virtual const Variant& variant() const = 0;
   // A live move was applied, in this board's frame.
   virtual void onMoveApplied(int, int, int, int) {}
   // A piece has landed on its square and is in the maps; the face-down board turns it over.
