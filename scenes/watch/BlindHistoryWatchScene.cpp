@@ -2,6 +2,15 @@
 
 #include "core/UserDataController.h"
 
+namespace {
+
+constexpr BlindHistoryWatchScene::Variant kFaceDownReplay{
+    "watch_blindhistory_til_end",
+    "remove_blindhistory_in_watching",
+};
+
+}  // namespace
+
 engine::Scene* BlindHistoryWatchScene::createScene(int recordIndex, const std::string& moves,
                                                    const std::string& firstLayout,
                                                    const std::string& secondLayout,
@@ -38,10 +47,8 @@ CapturedPieceTrays::Stage BlindHistoryWatchScene::trayStage() {
   return {*this, *getBoard()->getSprite(), getBoard()->getSkin(), panelLayer()->scale().x};
 }
 
-const BlindHistoryWatchScene::EventNames& BlindHistoryWatchScene::eventNames() const {
-  static constexpr EventNames kNames{"watch_blindhistory_til_end",
-                                     "remove_blindhistory_in_watching"};
-  return kNames;
+const BlindHistoryWatchScene::Variant& BlindHistoryWatchScene::variant() const {
+  return kFaceDownReplay;
 }
 
 void BlindHistoryWatchScene::removeRecord(int index) {

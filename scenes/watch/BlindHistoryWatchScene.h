@@ -33,7 +33,7 @@ class BlindHistoryWatchScene : public ReplayScene<BlindWatchBoard> {
 
  protected:
   BlindHistoryWatchScene() = default;
-  const EventNames& eventNames() const override;
+  const Variant& variant() const override;
   void removeRecord(int index) override;
   void beforeSides(BlindWatchBoard& board) override { board.setMyColor(getMyColor()); }
   void beforeReplay(BlindWatchBoard& board) override;

@@ -2,6 +2,15 @@
 
 #include "core/UserDataController.h"
 
+namespace {
+
+constexpr HistoryWatchScene::Variant kNormalReplay{
+    "watch_historygame_til_end",
+    "remove_history_in_watching",
+};
+
+}  // namespace
+
 engine::Scene* HistoryWatchScene::createScene(int recordIndex, const std::string& moves,
                                               PIECE_COLOR color, const std::string& opponentName,
                                               GAME_RESULT result, const std::string&) {
@@ -11,10 +20,7 @@ engine::Scene* HistoryWatchScene::createScene(int recordIndex, const std::string
   return scene;
 }
 
-const HistoryWatchScene::EventNames& HistoryWatchScene::eventNames() const {
-  static constexpr EventNames kNames{"watch_historygame_til_end", "remove_history_in_watching"};
-  return kNames;
-}
+const HistoryWatchScene::Variant& HistoryWatchScene::variant() const { return kNormalReplay; }
 
 void HistoryWatchScene::removeRecord(int index) {
   UserDataController::getInstance()->removeGameRecord(index);

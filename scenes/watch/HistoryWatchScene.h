@@ -17,6 +17,6 @@ class HistoryWatchScene : public ReplayScene<WatchBoard> {
 
  protected:
   HistoryWatchScene() = default;
-  const EventNames& eventNames() const override;
+  const Variant& variant() const override;
   void removeRecord(int index) override;
 };

@@ -317,7 +317,7 @@ void ReplayScene<Board>::showResult(const std::string& result) {
     popup->addAuditRoomInfo(result);
   }
   if (playButton_) showPicture(*playButton_, "review_btn.png");
-  PluginHelper::getInstance()->logFireBaseEvent(eventNames().watchedToEnd);
+  PluginHelper::getInstance()->logFireBaseEvent(variant().watchedToEndEvent);
   onResultShown();
 }
 
@@ -338,7 +338,7 @@ void ReplayScene<Board>::askToDelete() {
 template <class Board>
 void ReplayScene<Board>::onPopUpClose(POPUP_TYPE, POPUP_BUTTON_TYPE button) {
   if (button != BUTTON_DELETE_MATCH_YES) return;
-  PluginHelper::getInstance()->logFireBaseEvent(eventNames().removedWhileWatching);
+  PluginHelper::getInstance()->logFireBaseEvent(variant().removedWhileWatchingEvent);
   removeRecord(recordIndex_);
   leave();
 }

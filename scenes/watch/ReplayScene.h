@@ -20,7 +20,8 @@
 // BlindWatchBoard) do alike: the user's side at the bottom, the two names, play and pause, the
 // speed buttons, the move counter, the result after a short wait, deleting the game and going
 // back. The history list pushes a replay; every way out pops back to that list, which reads the
-// store again. The scene owns its board and makes a new one when the replay starts over.
+// store again. The scene owns its board and makes a new one when the replay starts over. A variant
+// gives its event names in one record (Variant), and its behaviour through the hooks below.
 template <class Board>
 class ReplayScene : public engine::ColorLayer,
                     public BoardDelegate,
@@ -32,6 +33,12 @@ class ReplayScene : public engine::ColorLayer,
   // The wait between the last move and the result; a restart cancels it.
   static constexpr int kEndWaitTag = 4321;
   static constexpr float kEndWait = 1;
+
+  // What the two replays name apart; each replay class holds one constant record.
+  struct Variant {
+    const char* watchedToEndEvent;
+    const char* removedWhileWatchingEvent;
+  };
 
   ~ReplayScene() override;
 
@@ -81,12 +88,6 @@ class ReplayScene : public engine::ColorLayer,
   engine::Layer* panelLayer() const { return panelLayer_.get(); }
 
  protected:
-  // What the two replays name differently.
-  struct EventNames {
-    const char* watchedToEnd;
-    const char* removedWhileWatching;
-  };
-
   ReplayScene();
   bool init() override;
 
@@ -95,7 +96,7 @@ class ReplayScene : public engine::ColorLayer,
              GAME_RESULT result);
 
   // Hooks of a variant
-  virtual const EventNames& eventNames() const = 0;
+  virtual const Variant& variant() const = 0;
   virtual void removeRecord(int index) = 0;
   // On a new board, before its sides are set up.
   virtual void beforeSides(Board&) {}
