@@ -138,7 +138,8 @@ public final class TwoDevices {
       int seed)
       throws Exception {
     // A stored game equal to the newest one is not stored again: each game of a variant opens
-    // differently from the one before it.
+    // differently from the one before it. A game plays at least the robot's plies, or all of a
+    // shorter script, whichever side moves first: those are the plies that must differ.
     List<GameServer.Plan> schedule = new ArrayList<>();
     String[] previousOpenings = {"", ""};
     int next = 0;
@@ -148,7 +149,7 @@ public final class TwoDevices {
       do {
         next = (next + 1) % games.size();
         List<String> moves = variant == 0 ? games.get(next) : ScriptedPlayer.faceDownPart(games.get(next));
-        opening = String.join(" ", moves.subList(0, Math.min(ROBOT_PLIES + 1, moves.size())));
+        opening = String.join(" ", moves.subList(0, Math.min(ROBOT_PLIES, moves.size())));
       } while (opening.equals(previousOpenings[variant]));
       previousOpenings[variant] = opening;
       schedule.add(new GameServer.Plan(variant, next + 1, (table / 2) % 3));
