@@ -497,7 +497,9 @@ final class GameServer implements AutoCloseable {
       }
       case "auditRoomAtIndex" -> watch(player, m[1]);
       case "stopAuditingRoom", "checkInterstitialAndStopAuditing" -> {
-        for (Table watched : tables) watched.watchers.remove(player);
+        for (Table watched : tables) {
+          if (watched.watchers.remove(player)) countWatchers(watched);
+        }
       }
       default -> {}
     }
@@ -741,6 +743,14 @@ final class GameServer implements AutoCloseable {
       }
       if (table.isFinished) watcher.send("onAuditGameFinish", table.firstMoverResult);
       note("a spectator watches " + table.id + " from ply " + (table.plies.size() + 1));
+      countWatchers(table);
+    }
+  }
+
+  /** Tells the players of the table how many spectators watch it. */
+  private static void countWatchers(Table table) {
+    for (Player seated : table.seats) {
+      if (seated != null) seated.send("updateAudienceNumber", table.watchers.size());
     }
   }
 }

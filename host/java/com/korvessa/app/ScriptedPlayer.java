@@ -35,6 +35,11 @@ final class ScriptedPlayer implements ServerLink.Observer {
   private static final int FRAMES_FOR_A_WRITE = 60;
   /** The result popup's buttons hold still this many frames after they show. */
   private static final int POPUP_FRAMES = 60;
+  /**
+   * While spectators watch, a player thinks this long over each move, as a person does: a
+   * spectator's screen shows a move's slide and then rests 0.4 s before it takes the next.
+   */
+  private static final int THINKING_FRAMES = 60;
 
   private static final Set<String> WRITES =
       Set.of("writeShortMove", "writeNewMove", "writeLiteMove", "writeNewBlindMove");
@@ -64,6 +69,8 @@ final class ScriptedPlayer implements ServerLink.Observer {
   private boolean isStartTapped;
   private boolean isStuck;
   private int plies;
+  private int framesOfThisPly;
+  private int spectators;
   private int result = 2;
   private String writtenBy = "";
   private String score = "";
@@ -144,6 +151,7 @@ final class ScriptedPlayer implements ServerLink.Observer {
   public void sent(String method, Object[] arguments) {
     if (WRITES.contains(method)) {
       plies++;
+      framesOfThisPly = 0;
       writtenBy = method;
       framesWaitingForWrite = -1;
     } else if (method.equals("gameFinish") || method.equals("blindGameFinish")) {
@@ -170,8 +178,12 @@ final class ScriptedPlayer implements ServerLink.Observer {
       case "onUserWin" -> end(Integer.parseInt(event[1]));
       case "onNoMove" -> end(1);
       case "onAuditGameFinish" -> isWatchOver = true;
+      case "updateAudienceNumber" -> spectators = Integer.parseInt(event[1]);
       default -> {
-        if (ServerLink.MOVES.contains(event[0])) plies++;
+        if (ServerLink.MOVES.contains(event[0])) {
+          plies++;
+          framesOfThisPly = 0;
+        }
       }
     }
   }
@@ -275,7 +287,9 @@ final class ScriptedPlayer implements ServerLink.Observer {
       }
       return "";
     }
-    if (isMyTurn() && !isStuck && plies < script.size() && !HostActivity.engineBoardBusy()) {
+    boolean isThinking = spectators > 0 && ++framesOfThisPly < THINKING_FRAMES;
+    if (isMyTurn() && !isStuck && !isThinking && plies < script.size()
+        && !HostActivity.engineBoardBusy()) {
       String move = script.get(plies);
       float[] from = square(move.charAt(0), move.charAt(1));
       float[] to = square(move.charAt(2), move.charAt(3));
@@ -294,6 +308,8 @@ final class ScriptedPlayer implements ServerLink.Observer {
     isStartTapped = false;
     isStuck = false;
     plies = 0;
+    framesOfThisPly = 0;
+    spectators = 0;
     result = 2;
     writtenBy = "";
     score = "";

@@ -239,6 +239,7 @@ final class ServerLink implements GameService {
       case "onUserWin" -> HostActivity.onUserWin(i(e, 1));
       case "onOpponentLeaveRoom" -> HostActivity.onOpponentLeaveRoom();
       case "onLeaveRoomComplete" -> HostActivity.onLeaveRoomComplete();
+      case "updateAudienceNumber" -> HostActivity.updateAudienceNumber(i(e, 1));
       case "addAuditRoom" -> HostActivity.addAuditRoom(e[1], e[2], e[3], i(e, 4), i(e, 5));
       case "displayAuditRoom" -> HostActivity.displayAuditRoom();
       case "displayAuditUsers" ->

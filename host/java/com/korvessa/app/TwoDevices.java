@@ -296,6 +296,12 @@ public final class TwoDevices {
     if (watched.size() != 1 || !watched.get(0).equals(firstPlacements.get(0))) {
       failures.add("the spectator ended on " + watched + ", not on " + firstPlacements.get(0));
     }
+    // The screen logs a move that comes while it still shows an earlier one.
+    List<String> early = linesOf(devices.get(2), "host: logWatchEvent(\"wrong_idx_watchmove\", ");
+    if (!early.isEmpty()) {
+      failures.add("the spectator's screen had " + early.size() + " moves come ahead of their"
+          + " turn, the first at " + early.get(0));
+    }
     if (failures.isEmpty()) {
       System.out.println("check: both devices agree on " + variants.size()
           + " results, series scores and boards; their " + stored.get(0).size() + " + "
