@@ -25,6 +25,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TableCell.h"
 #include "engine/widgets/TableView.h"
+#include "popups/GameFinishPopUp.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/OnlineScene.h"
 #include "scenes/match/TableScene.h"
@@ -80,12 +81,23 @@ engine::Point centreOf(const engine::Node& node) {
   return {bounds.origin.x + bounds.size.width / 2, bounds.origin.y + bounds.size.height / 2};
 }
 
-const engine::TableView* findTableView(const engine::Node& node) {
-  if (const auto* view = dynamic_cast<const engine::TableView*>(&node)) return view;
+// The first node of the class in the tree, the node itself first, then its children in order.
+template <class T>
+const T* findFirst(const engine::Node& node) {
+  if (const auto* found = dynamic_cast<const T*>(&node)) return found;
   for (const auto& child : node.children()) {
-    if (const engine::TableView* found = findTableView(*child)) return found;
+    if (const T* found = findFirst<T>(*child)) return found;
   }
   return nullptr;
+}
+
+// The result pop-up's title: its first text, before those of its buttons.
+std::string resultText() {
+  const engine::Node* screen = runningScreen();
+  const auto* popup =
+      screen ? screen->childNamed<GameFinishPopUp>(GameFinishPopUp::kNodeName) : nullptr;
+  const engine::Label* title = popup ? findFirst<engine::Label>(*popup) : nullptr;
+  return title && isShown(*title) ? title->text() : "";
 }
 
 PIECE_TYPE typeOf(const Piece& piece) { return piece.getType(); }
@@ -212,7 +224,7 @@ HOST_ENTRY_POINT(jstring, engineButtonPlaces)
 HOST_ENTRY_POINT(jstring, engineListRowPlace)(JNIEnv* env, jclass, jint index) {
   return guardEntryPoint("engineListRowPlace", [&] {
     const engine::Scene* scene = engine::scenes().running();
-    const engine::TableView* list = scene ? findTableView(*scene) : nullptr;
+    const engine::TableView* list = scene ? findFirst<engine::TableView>(*scene) : nullptr;
     const engine::TableCell* row = list ? list->cellAt(index) : nullptr;
     return engine::textToJava(env, row && isShown(*row) ? screenPlace(centreOf(*row)) : "");
   });
@@ -226,6 +238,10 @@ HOST_ENTRY_POINT(jstring, engineSquarePlace)(JNIEnv* env, jclass, jint col, jint
 HOST_ENTRY_POINT(jstring, engineBoardPlacement)(JNIEnv* env, jclass) {
   return guardEntryPoint("engineBoardPlacement",
                          [&] { return engine::textToJava(env, boardPlacement()); });
+}
+
+HOST_ENTRY_POINT(jstring, engineResultText)(JNIEnv* env, jclass) {
+  return guardEntryPoint("engineResultText", [&] { return engine::textToJava(env, resultText()); });
 }
 
 HOST_ENTRY_POINT(jstring, engineTableClocks)(JNIEnv* env, jclass) {

@@ -200,7 +200,8 @@ final class DeviceRun {
       }
       String step = player.step(screen, framesOnScreen);
       if (!failures.isEmpty()) return String.join("; ", failures);
-      // The last screen as it ends: the watched game's last board, the replay's last move.
+      // The last screen as it ends: the watched game's result on its last board, the replay's last
+      // move.
       if (step.equals("done")) return pictures.save(screen + "-End");
       if (!step.isEmpty()) return step;
       if (soakGames > 0) soakSteps();

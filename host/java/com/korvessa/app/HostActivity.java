@@ -280,6 +280,9 @@ public final class HostActivity {
    */
   static native String engineTableClocks();
 
+  /** The title of the result pop-up on the running screen, "" while none shows. */
+  static native String engineResultText();
+
   /** True while a piece of the running table's board slides. */
   static native boolean engineBoardBusy();
 

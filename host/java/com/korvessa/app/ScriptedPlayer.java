@@ -79,7 +79,7 @@ final class ScriptedPlayer implements ServerLink.Observer {
   private int framesSinceOver;
   private boolean hasLeft;
   private boolean isWatchOver;
-  private int framesSinceWatchOver;
+  private int framesOfWatchResult;
   private boolean hasTappedRoom;
   private final boolean replaysLastFaceDownGame;
   private boolean hasChosenFaceDownList;
@@ -177,6 +177,7 @@ final class ScriptedPlayer implements ServerLink.Observer {
       }
       case "onUserWin" -> end(Integer.parseInt(event[1]));
       case "onNoMove" -> end(1);
+      case "onAuditMoveReceived" -> plies++;
       case "onAuditGameFinish" -> isWatchOver = true;
       case "updateAudienceNumber" -> spectators = Integer.parseInt(event[1]);
       default -> {
@@ -234,12 +235,17 @@ final class ScriptedPlayer implements ServerLink.Observer {
         }
       }
       case "WatchScene" -> {
-        if (isWatchOver && ++framesSinceWatchOver == DesktopHost.SETTLE_FRAMES) {
+        // The result shows once the board is at the end; the watch is done once it stands still.
+        String shown = isWatchOver ? HostActivity.engineResultText() : "";
+        if (shown.isEmpty()) return "";
+        if (++framesOfWatchResult == 1) {
           String placement = HostActivity.engineBoardPlacement();
+          System.out.println("result: watched game 1 to its end after " + plies
+              + " plies, the screen shows \"" + shown + "\"");
           System.out.println("placement: " + placement);
-          played.add(new GameSummary(NORMAL, 0, false, 0, "", 2, "", placement));
-          return "done";
+          played.add(new GameSummary(NORMAL, 0, false, plies, "", 2, "", placement));
         }
+        if (framesOfWatchResult == POPUP_FRAMES) return "done";
       }
       default -> {}
     }

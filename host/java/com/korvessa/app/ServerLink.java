@@ -42,9 +42,10 @@ final class ServerLink implements GameService {
   private final Deque<String[]> waiting = new ArrayDeque<>();
   /**
    * A spectator's screen shows its queued moves one by one, and drops the rest at the result: the
-   * result waits until the board has stood still this many frames.
+   * result waits until the board has stood still this many frames, longer than the longest slide
+   * of a piece and the rest after it.
    */
-  private static final int FRAMES_OF_A_STILL_BOARD = 120;
+  private static final int FRAMES_OF_A_STILL_BOARD = 60;
 
   private Observer observer;
   private boolean isOnServerClock;

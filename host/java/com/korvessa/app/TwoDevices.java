@@ -296,6 +296,16 @@ public final class TwoDevices {
     if (watched.size() != 1 || !watched.get(0).equals(firstPlacements.get(0))) {
       failures.add("the spectator ended on " + watched + ", not on " + firstPlacements.get(0));
     }
+    // The spectator's screen names the first game's winner by colour; red moves first.
+    boolean isFirstRed = linesOf(first, "game: 1 ").stream().anyMatch(l -> l.endsWith("first"));
+    String firstResult = firstResults.get(0);
+    String winner =
+        firstResult.contains(" drawn ") ? "Draw!"
+            : firstResult.contains(" won ") == isFirstRed ? "Red Wins!" : "Green Wins!";
+    List<String> seen = linesOf(devices.get(2), "result: ");
+    if (seen.size() != 1 || !seen.get(0).endsWith("\"" + winner + "\"")) {
+      failures.add("the spectator saw " + seen + ", not \"" + winner + "\"");
+    }
     // The screen logs a move that comes while it still shows an earlier one.
     List<String> early = linesOf(devices.get(2), "host: logWatchEvent(\"wrong_idx_watchmove\", ");
     if (!early.isEmpty()) {
