@@ -35,8 +35,10 @@ final class DeviceRun {
   private static final List<String> TRANSCRIPT =
       List.of("screen: ", "game: ", "result: ", "placement: ", "stored: ", "replayed: ",
           "refused: ", "screenshot: ", "host: userStart", "host: blindStart", "host: gameFinish",
-          "host: blindGameFinish", "host: writeScore", "server: onRoomReady", "server: onUserWin",
-          "server: onNoMove", "server: onOpponentLeaveRoom");
+          "host: blindGameFinish", "host: writeScore", "host: checkMoveExist",
+          "host: checkShortMoveExist", "host: checkLiteMoveExist", "host: checkBlindMoveExist",
+          "server: onRoomReady", "server: onUserWin", "server: onNoMove",
+          "server: onOpponentLeaveRoom");
 
   private final ServerLink link;
   private final ScriptedPlayer player;

@@ -324,12 +324,20 @@ final class GameServer implements AutoCloseable {
     if (table.reportedResult == 0) return "a draw";
     int winner = table.reportedResult > 0 ? table.reportingSeat : 1 - table.reportingSeat;
     int loser = 1 - winner;
-    // The loser's clock ran out when either device shows it at zero.
-    boolean isOnTime =
-        (shown[loser] != null && Math.min(shown[loser][0], shown[loser][1]) <= 0)
-            || (shown[winner] != null && Math.min(shown[winner][2], shown[winner][3]) <= 0);
-    return nameOf(table, winner) + " wins " + (isOnTime ? "on time: " + nameOf(table, loser)
-        + "'s clock ran out" : "by mate: " + nameOf(table, loser) + " has no move");
+    String clock = clockRunOut(shown[loser], 0, 1);
+    if (clock.isEmpty()) clock = clockRunOut(shown[winner], 2, 3);
+    return nameOf(table, winner) + " wins " + (clock.isEmpty() ? "by mate: "
+        + nameOf(table, loser) + " has no move" : "on time: " + nameOf(table, loser) + "'s "
+        + clock + " ran out");
+  }
+
+  /**
+   * Which of a player's clocks a device shows at zero, from its seconds at these places: "move
+   * clock", "game clock", or "" for neither.
+   */
+  private static String clockRunOut(int[] seconds, int move, int game) {
+    if (seconds == null) return "";
+    return seconds[move] <= 0 ? "move clock" : seconds[game] <= 0 ? "game clock" : "";
   }
 
   private void accept() {

@@ -108,16 +108,17 @@ public final class HostActivity {
 
   static native void onPrivateRoomResult(String text);
 
+  /** A true card flag keeps the opponent's profile card closed. */
   static native void onRoomReady(
       boolean movesFirst,
       String myName,
       String otherName,
       String otherUid,
-      String photoUrl,
-      int wins,
-      int losses,
-      int elo,
-      boolean flag,
+      String otherPhotoUrl,
+      int otherWins,
+      int otherLosses,
+      int otherElo,
+      boolean cardFlag,
       int moveMode,
       int unused,
       boolean unusedFlag);

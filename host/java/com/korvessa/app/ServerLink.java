@@ -8,9 +8,17 @@ import java.io.OutputStreamWriter;
 import java.net.InetAddress;
 import java.net.Socket;
 import java.nio.charset.StandardCharsets;
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
+import java.lang.reflect.Parameter;
 import java.util.ArrayDeque;
+import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.Deque;
+import java.util.List;
+import java.util.Map;
 import java.util.Set;
+import java.util.stream.Collectors;
 import java.util.concurrent.LinkedBlockingQueue;
 import java.util.concurrent.TimeUnit;
 
@@ -35,6 +43,12 @@ final class ServerLink implements GameService {
   /** The server's events that carry an opponent's move. */
   static final Set<String> MOVES =
       Set.of("onShortMoveReceived", "onMoveReceived", "onBlindMoveReceived", "onBlindPosReceived");
+
+  /** The host activity's entry points by name, with their parameters. */
+  private static final Map<String, Parameter[]> ENTRY_POINTS =
+      Arrays.stream(HostActivity.class.getDeclaredMethods())
+          .filter(method -> Modifier.isNative(method.getModifiers()))
+          .collect(Collectors.toMap(Method::getName, Method::getParameters));
 
   private final int port;
   private final String[] account;
@@ -183,7 +197,7 @@ final class ServerLink implements GameService {
       if (MOVES.contains(event[0]) && HostActivity.engineBoardBusy()) return;
       if (event[0].equals("onAuditGameFinish") && !hasShownEveryMove()) return;
       waiting.remove();
-      System.out.println("server: " + String.join(" ", event));
+      System.out.println("server: " + described(event));
       try {
         deliver(event);
         if (observer != null) observer.received(event);
@@ -192,6 +206,27 @@ final class ServerLink implements GameService {
         System.out.println("link: " + event[0] + " malformed (" + error + "); dropped");
       }
     }
+  }
+
+  /**
+   * An event with each argument named as the host activity's entry point names it, texts in
+   * quotes: "onUserWin(result=1)"; the server's own messages as they came.
+   */
+  static String described(String[] event) {
+    Parameter[] parameters = ENTRY_POINTS.get(event[0]);
+    if (parameters == null || parameters.length != event.length - 1) {
+      return String.join(" ", event);
+    }
+    List<String> arguments = new ArrayList<>();
+    for (int i = 0; i < parameters.length; i++) {
+      String value = event[i + 1];
+      boolean isText = parameters[i].getType() == String.class;
+      arguments.add(parameters[i].getName() + "=" + (isText ? "\"" + value + "\"" : value));
+    }
+    String call = event[0] + "(" + String.join(", ", arguments) + ")";
+    // The answer to the question whether the opponent's overdue move came.
+    return event[0].equals("onNoMove") ? call + ": the opponent's time ran out before its move"
+        : call;
   }
 
   private boolean hasShownEveryMove() {
