@@ -245,6 +245,20 @@ final class GameServer implements AutoCloseable {
     return new ArrayList<>(failures);
   }
 
+  /**
+   * Prints a line of the run's own, outside the devices' frames: with the game time when devices
+   * follow the clock, which stands still before the first tick and after the last.
+   */
+  synchronized void print(String line) {
+    System.out.println(clockDevices.isEmpty() ? line : gameTime() + " " + line);
+  }
+
+  /** The time of this tick, "m:ss.ss". */
+  private String gameTime() {
+    return String.format("%d:%05.2f", tick / TICKS_PER_SECOND / 60,
+        tick % (60 * TICKS_PER_SECOND) / (float) TICKS_PER_SECOND);
+  }
+
   /** A line of the server's own; on the clock it goes into the transcript with this tick. */
   private void note(String line) {
     log.add(line);
@@ -422,8 +436,7 @@ final class GameServer implements AutoCloseable {
     for (Table table : tables) {
       if (!table.askedCheck.isEmpty()) compareClocks(table);
     }
-    String time = String.format("%d:%05.2f", tick / TICKS_PER_SECOND / 60,
-        tick % (60 * TICKS_PER_SECOND) / (float) TICKS_PER_SECOND);
+    String time = gameTime();
     for (String line : heard) System.out.println(time + " " + line);
     System.out.flush();
     heard.clear();

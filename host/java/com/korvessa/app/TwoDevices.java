@@ -97,20 +97,20 @@ public final class TwoDevices {
     clockDevices.put("dev-spectator", "spectator");
     System.out.println(introduction(isShort, seed));
     try (GameServer server = new GameServer(schedule, games, 0, clockDevices, seed)) {
-      System.out.println("server: listening on 127.0.0.1:" + server.port());
+      server.print("server: listening on 127.0.0.1:" + server.port());
       String play = String.join(",", variants);
       List<DeviceWatch.Device> devices =
           List.of(
-              start(args, folder, "first", server.port(), "dev-first,Ann,12,7,1530", screenshots,
+              start(args, folder, "first", server, "dev-first,Ann,12,7,1530", screenshots,
                   seed, "--play", play),
-              start(args, folder, "second", server.port(), "dev-second,Bảo,9,11,1480",
-                  screenshots, seed, "--play", play),
-              start(args, folder, "spectator", server.port(), "dev-spectator,Chi,0,0,1500",
+              start(args, folder, "second", server, "dev-second,Bảo,9,11,1480", screenshots,
+                  seed, "--play", play),
+              start(args, folder, "spectator", server, "dev-spectator,Chi,0,0,1500",
                   screenshots, seed, "--watch"));
       failures.addAll(DeviceWatch.awaitAll(devices, TimeUnit.MINUTES.toMillis(DEVICE_MINUTES)));
       failures.addAll(server.failures());
       if (!failures.isEmpty()) return failures;
-      failures.addAll(compare(devices, variants, args[4], folder));
+      failures.addAll(compare(devices, variants, args[4], folder, server));
     }
     return failures;
   }
@@ -119,18 +119,36 @@ public final class TwoDevices {
   private static String introduction(boolean isShort, int seed) {
     String normal =
         isShort
-            ? "one normal game"
-            : NORMAL_GAMES.length + " normal games, one in each move mode,";
-    return "Two devices, first (Ann) and second (Bảo), each a Java VM with the library, sign in to"
-        + " the game server\nhere and play " + normal + " and then a face-down game, each player"
-        + " tapping its side's moves\nof a master game. The normal games end in mate; in the"
-        + " face-down game the player to move\nlets its clock run out once the master game's"
-        + " moves no longer fit. A third device, the\nspectator (Chi), watches the first game."
-        + " At the end each player replays its face-down game.\nThe devices run their frames on"
-        + " the server's clock; every line shows the game time and\nits device, and the server"
-        + " compares both players' clocks every " + GameServer.PLIES_BETWEEN_CLOCK_CHECKS
-        + " plies and at each result.\nColours"
-        + " and face-down layouts come from seed " + seed + " (--seed N for others).\n";
+            ? "one normal game, which ends in mate,"
+            : NORMAL_GAMES.length + " normal games, one in each move mode, which end in mate,";
+    return wrapped("Two devices, first (Ann) and second (Bảo), each a Java VM with the library,"
+        + " sign in to the game server here and play " + normal + " and then a face-down game,"
+        + " each player tapping its side's moves of a master game; in the face-down game the"
+        + " player to move lets its move clock run out once the master game's moves no longer"
+        + " fit. A third device, the spectator (Chi), watches the " + (isShort ? "normal" : "first")
+        + " game, whose players then take a second over each move. At the end each player"
+        + " replays its face-down game. The devices run their frames on the server's clock;"
+        + " every line shows the game time and its device, and the server compares both"
+        + " players' clocks every " + GameServer.PLIES_BETWEEN_CLOCK_CHECKS + " plies and at"
+        + " each result. Colours and face-down layouts come from seed " + seed
+        + " (--seed N for others).") + "\n";
+  }
+
+  /** The text in lines of at most 100 characters, broken at spaces. */
+  private static String wrapped(String text) {
+    StringBuilder lines = new StringBuilder();
+    int lineStart = 0;
+    for (String word : text.split(" ")) {
+      boolean isFirst = lines.length() == lineStart;
+      if (!isFirst && lines.length() - lineStart + 1 + word.length() > 100) {
+        lines.append('\n');
+        lineStart = lines.length();
+      } else if (!isFirst) {
+        lines.append(' ');
+      }
+      lines.append(word);
+    }
+    return lines.toString();
   }
 
   private static List<String> soak(
@@ -155,9 +173,9 @@ public final class TwoDevices {
       schedule.add(new GameServer.Plan(variant, next + 1, (table / 2) % 3));
     }
     try (GameServer server = new GameServer(schedule, games, ROBOT_PLIES)) {
-      System.out.println("server: listening on 127.0.0.1:" + server.port());
+      server.print("server: listening on 127.0.0.1:" + server.port());
       DeviceWatch.Device device =
-          start(args, folder, "soak", server.port(), "dev-soak,Ann,12,7,1530", screenshots, seed,
+          start(args, folder, "soak", server, "dev-soak,Ann,12,7,1530", screenshots, seed,
               "--soak", Integer.toString(soak));
       List<String> failures =
           DeviceWatch.awaitAll(List.of(device), TimeUnit.MINUTES.toMillis(DEVICE_MINUTES));
@@ -170,8 +188,8 @@ public final class TwoDevices {
 
   /** Each device draws its seeds from one of its own, which the run's seed gives. */
   private static DeviceWatch.Device start(
-      String[] args, Path folder, String name, int port, String account, String screenshots,
-      int seed, String... role)
+      String[] args, Path folder, String name, GameServer server, String account,
+      String screenshots, int seed, String... role)
       throws IOException {
     Path data = folder.resolve(name);
     Files.createDirectories(data);
@@ -183,7 +201,7 @@ public final class TwoDevices {
             List.of(java, "-Xms64m", "-Xmx64m", "-XX:+AlwaysPreTouch", "-Dfile.encoding=UTF-8", "-cp",
                 classPath,
                 DesktopHost.class.getName(), args[0], args[1], data.toString(), "-", "--server",
-                Integer.toString(port), "--account", account, "--games", args[3]));
+                Integer.toString(server.port()), "--account", account, "--games", args[3]));
     command.addAll(Arrays.asList(role));
     command.add("--seed");
     command.add(Integer.toString(seed * 31 + name.hashCode() % 31));
@@ -193,7 +211,7 @@ public final class TwoDevices {
     }
     Process process =
         new ProcessBuilder(command).redirectErrorStream(true).redirectOutput(log.toFile()).start();
-    System.out.println(name + ": started, writing to " + log);
+    server.print(name + ": started, writing to " + log);
     return new DeviceWatch.Device(name, process, log);
   }
 
@@ -206,7 +224,9 @@ public final class TwoDevices {
   }
 
   private static List<String> compare(
-      List<DeviceWatch.Device> devices, List<String> variants, String replay, Path folder) throws Exception {
+      List<DeviceWatch.Device> devices, List<String> variants, String replay, Path folder,
+      GameServer server)
+      throws Exception {
     List<String> failures = new ArrayList<>();
     DeviceWatch.Device first = devices.get(0);
     DeviceWatch.Device second = devices.get(1);
@@ -271,7 +291,7 @@ public final class TwoDevices {
     // The stored normal games replayed, against the boards' last positions and the spectator's.
     List<String> normalMoves = new ArrayList<>();
     for (String game : stored.get(0)) normalMoves.add(game.split(" ", 2)[1]);
-    List<String> replayed = replay(replay, normalMoves, folder);
+    List<String> replayed = replay(replay, normalMoves, folder, server);
     int normalGame = 0;
     for (int game = 0; game < variants.size(); game++) {
       if (!variants.get(game).equals("chess")) continue;
@@ -313,10 +333,10 @@ public final class TwoDevices {
           + " turn, the first at " + early.get(0));
     }
     if (failures.isEmpty()) {
-      System.out.println("check: both devices agree on " + variants.size()
+      server.print("check: both devices agree on " + variants.size()
           + " results, series scores and boards; their " + stored.get(0).size() + " + "
           + stored.get(1).size() + " stored games match and replay to the boards;"
-          + " the spectator ended on the first game's board");
+          + " the spectator ended on the first game's board and its winner");
     }
     return failures;
   }
@@ -338,8 +358,8 @@ public final class TwoDevices {
   }
 
   /** Where xq-replay ends each game, in its FEN. */
-  private static List<String> replay(String tool, List<String> games, Path folder)
-      throws Exception {
+  private static List<String> replay(
+      String tool, List<String> games, Path folder, GameServer server) throws Exception {
     Path records = folder.resolve("stored-games.pgn");
     StringBuilder text = new StringBuilder();
     for (String game : games) {
@@ -361,7 +381,7 @@ public final class TwoDevices {
             .start();
     if (!process.waitFor(REPLAY_MINUTES, TimeUnit.MINUTES)) {
       process.destroyForcibly().waitFor();
-      System.out.println("check: " + tool + " did not end in " + REPLAY_MINUTES + " min");
+      server.print("check: " + tool + " did not end in " + REPLAY_MINUTES + " min");
       return List.of();
     }
     String output = Files.readString(ends, StandardCharsets.UTF_8);
