@@ -1,7 +1,7 @@
 // Native methods through which the desktop host looks at the running screen, as a player looks at
 // the phone's: where a button or a board square shows, what the board holds, which games are
-// stored. Places are in screen pixels from the top-left corner, as "x y"; each gives "" when there
-// is nothing to show.
+// stored; and one that opens the screens no flow of the game reaches. Places are in screen pixels
+// from the top-left corner, as "x y"; each gives "" when there is nothing to show.
 
 #include <malloc.h>
 
@@ -18,6 +18,7 @@
 #include "bridge/EntryPoint.h"
 #include "core/FenPlacement.h"
 #include "core/MainLayer.h"
+#include "core/ScreenLook.h"
 #include "core/UserDataController.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
@@ -26,6 +27,9 @@
 #include "engine/widgets/TableCell.h"
 #include "engine/widgets/TableView.h"
 #include "popups/GameFinishPopUp.h"
+#include "popups/PausePopUp.h"
+#include "scenes/lobby/OtherProfileScene.h"
+#include "scenes/lobby/SelectTableScene.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/OnlineScene.h"
 #include "scenes/match/TableScene.h"
@@ -196,6 +200,29 @@ std::string tableClocks() {
          textOf(table->getOtherMoveLabel()) + " " + textOf(table->getOtherTotalLabel());
 }
 
+// The screens and the pop-up that no tap or host event of the game opens, for a look at them:
+// the pause menu over the running screen, the quick-match chooser in place of it, and the running
+// table's opponent on a full screen over the table, which keeps the record as long as it stays.
+bool openByProbe(const std::string& screen) {
+  engine::Node* running = runningScreen();
+  if (screen == "PausePopUp" && running) {
+    PausePopUp* popup = PausePopUp::create();
+    if (popup) running->attach(popup, kTopZOrder);
+    return popup != nullptr;
+  }
+  if (screen == "SelectTableScene") {
+    engine::scenes().replace(SelectTableScene::createScene());
+    return true;
+  }
+  const TableScene* table = findMainLayer<TableScene>();
+  if (screen == "OtherProfileScene" && table && table->getOpponentUser()) {
+    engine::scenes().push(OtherProfileScene::createScene(table->getOpponentUser(), nullptr));
+    return true;
+  }
+  engine::log("bridge", "engineOpenByProbe: " + screen + " cannot open here; nothing opened");
+  return false;
+}
+
 std::string joinedLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
@@ -247,6 +274,12 @@ HOST_ENTRY_POINT(jstring, engineResultText)(JNIEnv* env, jclass) {
 HOST_ENTRY_POINT(jstring, engineTableClocks)(JNIEnv* env, jclass) {
   return guardEntryPoint("engineTableClocks",
                          [&] { return engine::textToJava(env, tableClocks()); });
+}
+
+HOST_ENTRY_POINT(jboolean, engineOpenByProbe)(JNIEnv* env, jclass, jstring screen) {
+  return guardEntryPoint("engineOpenByProbe", [&] {
+    return openByProbe(jstring2string(env, screen)) ? JNI_TRUE : JNI_FALSE;
+  });
 }
 
 // The stored games of the normal (0) or the face-down list (any other), oldest first, a line each.

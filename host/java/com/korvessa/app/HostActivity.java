@@ -284,6 +284,13 @@ public final class HostActivity {
   /** The title of the result pop-up on the running screen, "" while none shows. */
   static native String engineResultText();
 
+  /**
+   * Opens what no tap or host event reaches: "PausePopUp" over the running screen,
+   * "SelectTableScene" in its place, or "OtherProfileScene" of the running table's opponent over
+   * the table; false when it cannot open there.
+   */
+  static native boolean engineOpenByProbe(String screen);
+
   /** True while a piece of the running table's board slides. */
   static native boolean engineBoardBusy();
 

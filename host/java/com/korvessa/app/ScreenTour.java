@@ -14,8 +14,8 @@ import javax.imageio.ImageIO;
 
 /**
  * Opens every screen and pop-up of the app once, as a player and the host reach them: by taps on
- * what the screen shows and by the host's own events, on a phone and on a tablet, in English and
- * in Vietnamese. It saves a settled picture of each, named by its order, screen and state, into a
+ * what the screen shows and by the host's own events, and those that neither opens through the
+ * desktop host's probe; on a phone and on a tablet, in English and in Vietnamese. It saves a settled picture of each, named by its order, screen and state, into a
  * folder of each device and language, and prints the list. A picture must differ from the screen
  * beneath it: a pop-up from its screen just before it opened, a screen from the one before it.
  */
@@ -160,6 +160,7 @@ final class ScreenTour {
     visitTable();
     visitFaceDownTable();
     visitHistory();
+    visitByProbe();
     // Last, so that the screens before it show the signed-in user.
     visitAccountDeletion();
   }
@@ -364,6 +365,38 @@ final class ScreenTour {
     beforePopUp();
     HostActivity.onNoMove();
     afterPopUp("result");
+  }
+
+  /**
+   * What no tap or host event opens, through the desktop host's probe: the quick-match chooser in
+   * place of the menu, and at a table the pause menu and the opponent's full profile.
+   */
+  private void visitByProbe() {
+    openMenu();
+    probe("SelectTableScene");
+    awaitScreen("SelectTableScene");
+    screen("by-probe");
+    openMenu();
+    HostActivity.onChallengeRoomIdReceived("room-9", 0);
+    awaitScreen("OnlineScene");
+    HostActivity.onRoomReady(true, "Kỳ Thủ", "Đối Thủ", "tour-2", "", 9, 11, 1480, true, 0, 0,
+        false);
+    frames(DesktopHost.SETTLE_FRAMES);
+    beforePopUp();
+    probe("PausePopUp");
+    afterPopUp("pause-menu-by-probe");
+    // Resume, the first of its four buttons.
+    tap("button_frame_1.png", 0);
+    frames(1);
+    probe("OtherProfileScene");
+    awaitScreen("OtherProfileScene");
+    screen("by-probe");
+    tap("ok_circle_btn.png", 0);
+    awaitScreen("OnlineScene");
+  }
+
+  private void probe(String screen) {
+    if (!HostActivity.engineOpenByProbe(screen)) failures.add(where() + ": cannot open " + screen);
   }
 
   private void visitHistory() {
