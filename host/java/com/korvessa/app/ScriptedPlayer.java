@@ -235,7 +235,8 @@ final class ScriptedPlayer implements ServerLink.Observer {
         }
       }
       case "WatchScene" -> {
-        // The result shows once the board is at the end; the watch is done once it stands still.
+        // The result shows once the board is at the end; the watch is done once its pop-up has
+        // grown into place.
         String shown = isWatchOver ? HostActivity.engineResultText() : "";
         if (shown.isEmpty()) return "";
         if (++framesOfWatchResult == 1) {
@@ -293,7 +294,8 @@ final class ScriptedPlayer implements ServerLink.Observer {
       }
       return "";
     }
-    boolean isThinking = spectators > 0 && ++framesOfThisPly < THINKING_FRAMES;
+    framesOfThisPly++;
+    boolean isThinking = spectators > 0 && framesOfThisPly < THINKING_FRAMES;
     if (isMyTurn() && !isStuck && !isThinking && plies < script.size()
         && !HostActivity.engineBoardBusy()) {
       String move = script.get(plies);
