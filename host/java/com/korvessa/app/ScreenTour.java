@@ -348,13 +348,21 @@ final class ScreenTour {
         + thousandths;
   }
 
-  private void visitFaceDownTable() {
+  /**
+   * The table of a challenge the host opens from the menu, once the opponent sits at it; a true
+   * card flag keeps the opponent's card closed.
+   */
+  private void seatAtChallengeTable(int gameType, String goal, boolean cardFlag) {
     openMenu();
-    HostActivity.onChallengeRoomIdReceived("room-7", 1);
-    awaitScreen("BlindChessScene");
-    HostActivity.onRoomReady(true, "Kỳ Thủ", "Đối Thủ", "tour-2", "", 9, 11, 1480, false, 0, 0,
+    HostActivity.onChallengeRoomIdReceived("room-7", gameType);
+    awaitScreen(goal);
+    HostActivity.onRoomReady(true, "Kỳ Thủ", "Đối Thủ", "tour-2", "", 9, 11, 1480, cardFlag, 0, 0,
         false);
     frames(DesktopHost.SETTLE_FRAMES);
+  }
+
+  private void visitFaceDownTable() {
+    seatAtChallengeTable(1, "BlindChessScene", false);
     screen("seated");
     HostActivity.onUserStart(false, true, true);
     frames(POPUP_FRAMES);
@@ -376,12 +384,7 @@ final class ScreenTour {
     probe("SelectTableScene");
     awaitScreen("SelectTableScene");
     screen("by-probe");
-    openMenu();
-    HostActivity.onChallengeRoomIdReceived("room-9", 0);
-    awaitScreen("OnlineScene");
-    HostActivity.onRoomReady(true, "Kỳ Thủ", "Đối Thủ", "tour-2", "", 9, 11, 1480, true, 0, 0,
-        false);
-    frames(DesktopHost.SETTLE_FRAMES);
+    seatAtChallengeTable(0, "OnlineScene", true);
     beforePopUp();
     probe("PausePopUp");
     afterPopUp("pause-menu-by-probe");
