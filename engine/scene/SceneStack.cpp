@@ -2,28 +2,36 @@
 
 #include <algorithm>
 #include <cassert>
+#include <string>
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
 void SceneStack::push(Scene* scene) {
   assert(scene);
+  if (isRunningSceneLeaving("push")) return;
   stack_.emplace_back(scene);
 }
 
 void SceneStack::replace(Scene* scene) {
+  assert(scene);
+  if (isRunningSceneLeaving("replace")) return;
   dropTop();
-  push(scene);
+  stack_.emplace_back(scene);
 }
 
 void SceneStack::replaceAll(Scene* scene) {
+  assert(scene);
+  if (isRunningSceneLeaving("replace all")) return;
   while (!stack_.empty()) dropTop();
-  push(scene);
+  stack_.emplace_back(scene);
 }
 
 void SceneStack::pop() {
+  if (isRunningSceneLeaving("pop")) return;
   dropTop();
   if (stack_.empty()) director().endApplication();
 }
@@ -47,6 +55,12 @@ void SceneStack::applyPendingChange() {
 void SceneStack::clear() {
   while (!stack_.empty()) dropTop();
   applyPendingChange();
+}
+
+bool SceneStack::isRunningSceneLeaving(const char* change) const {
+  if (!running_ || std::find(stack_.begin(), stack_.end(), running_) != stack_.end()) return false;
+  log("scenes", std::string(change) + ": the running scene is already leaving; change dropped");
+  return true;
 }
 
 void SceneStack::dropTop() {

@@ -10,7 +10,9 @@ namespace engine {
 
 // The scenes, of which the top one runs. A change takes effect at the start of the next frame, so
 // the code that asks for it goes on working on a live scene; a scene that was replaced or popped
-// dies at the end of that next frame.
+// dies at the end of that next frame. Once the running scene is replaced or popped it is leaving,
+// and until the change is applied every further change is dropped with a log line: each change
+// means the running scene, and would otherwise reach the scene beneath it.
 class SceneStack {
  public:
   Scene* running() const { return running_.get(); }
@@ -30,6 +32,8 @@ class SceneStack {
   void clear();
 
  private:
+  // True, logged, when the running scene has already left the stack in this frame.
+  bool isRunningSceneLeaving(const char* change) const;
   void dropTop();
 
   std::vector<Retained<Scene>> stack_;

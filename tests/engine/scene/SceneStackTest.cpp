@@ -1,5 +1,10 @@
 #include "engine/scene/SceneStack.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <string>
+
 #include "engine/actions/Actions.h"
 #include "tests/support/engine/HeadlessEngineTest.h"
 
@@ -83,6 +88,49 @@ TEST_F(SceneChanges, ReplacingTheWholeStackDropsTheCoveredScenesToo) {
       << "the covered scene neither enters nor exits again";
   scenes().pop();
   EXPECT_TRUE(director().hasEnded()) << "nothing is left beneath";
+}
+
+// A screen that pops itself and a host event that replaces the running screen can land in one
+// frame, in either order: the first change holds, and the scene beneath stays for the next pop.
+TEST_F(SceneChanges, LeavingSceneTakesNoSecondChangeInTheSameFrame) {
+  const auto pop = [] { scenes().pop(); };
+  const auto replaceByC = [&] { scenes().replace(sceneWith("c")); };
+  const auto replaceByD = [&] { scenes().replace(sceneWith("d")); };
+  const struct {
+    const char* label;
+    std::function<void()> first;
+    std::function<void()> second;
+    const char* runs;
+    std::size_t depth;
+  } cases[] = {
+      {"pop, replace", pop, replaceByD, "a", 1},
+      {"pop, replace all", pop, [&] { scenes().replaceAll(sceneWith("d")); }, "a", 1},
+      {"pop, push", pop, [&] { scenes().push(sceneWith("d")); }, "a", 1},
+      {"pop, pop", pop, pop, "a", 1},
+      {"replace, pop", replaceByC, pop, "c", 2},
+      {"replace, replace", replaceByC, replaceByD, "c", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    show(sceneWith("a"));
+    scenes().push(sceneWith("b"));
+    step();
+    take();
+
+    c.first();
+    c.second();
+    EXPECT_EQ(scenes().depth(), c.depth);
+    EXPECT_THAT(logLines(), Contains(HasSubstr("the running scene is already leaving")));
+    step();
+    Events seen = take();
+    seen.erase(std::remove(seen.begin(), seen.end(), "d dies"), seen.end());
+    EXPECT_THAT(seen, ElementsAre("b exits", std::string(c.runs) + " enters", "b dies"));
+    while (scenes().depth() > 1) scenes().pop();
+    EXPECT_FALSE(director().hasEnded()) << "the first scene is still beneath";
+    scenes().clear();
+    step();
+    take();
+  }
 }
 
 TEST_F(SceneChanges, SceneReplacedBeforeItRanNeverEntersAndDiesDespiteHoldingItself) {

@@ -134,6 +134,8 @@ TEST_F(TableMenu, EveryButtonOfTheTablesPopupsDoesWhatItsStateAllows) {
     EXPECT_EQ(calls, c.calls);
     EXPECT_EQ(question(), c.question);
     if (c.check) c.check(*table_);
+    // A leave replaces the table at the next frame; the next case's table comes after it.
+    step();
   }
 }
 

@@ -9,6 +9,7 @@
 #include "scenes/lobby/ThemeLoadingScene.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/OnlineScene.h"
+#include "scenes/watch/BlindWatchScene.h"
 #include "tests/scenes/watch/SpectatorTest.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/PopUpButtons.h"
@@ -239,6 +240,47 @@ TEST_F(WatchedMatch, LeavingFromTheBackgroundStopsWatchingOnceHoweverFarTheRoomH
     EXPECT_EQ(host().take(), c.foreground);
     EXPECT_NE(findMainLayer<SelectRoomScene>(), nullptr);
     EXPECT_EQ(engine::scenes().depth(), 1u);
+  }
+}
+
+// The host's next room can come in the frame in which the screen leaves on its own: the user comes
+// back from another app during the room change, or presses the menu's Home.
+TEST_F(WatchedMatch, ANextRoomThatComesAsTheScreenLeavesKeepsTheListBeneath) {
+  const struct {
+    const char* label;
+    engine::Scene* (*create)(const std::string&);
+    bool asksForTheNextRoom;
+    void (*leave)(SpectatorScene&);
+  } cases[] = {
+      {"back from the background", &WatchScene::createScene, true,
+       [](SpectatorScene& s) {
+         s.onAppEnterBackground();
+         s.onAppEnterForeground();
+       }},
+      {"home", &WatchScene::createScene, true,
+       [](SpectatorScene& s) { s.onPopUpClose(POPUP_TYPE_LAYER, BUTTON_HOME); }},
+      {"face-down home", &BlindWatchScene::createScene, false,
+       [](SpectatorScene& s) { s.onPopUpClose(POPUP_TYPE_LAYER, BUTTON_HOME); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    show(SelectRoomScene::createScene());
+    engine::scenes().push(c.create("room-7"));
+    step();
+    auto* screen = dynamic_cast<SpectatorScene*>(runningScreen());
+    ASSERT_NE(screen, nullptr);
+    if (c.asksForTheNextRoom) {
+      seatPlayers();
+      join(1);
+      screen->onGestureSwipe(GESTURE_LEFT);
+      SpectatorEvents::leaveWatchRoomComplete();
+    }
+    c.leave(*screen);
+    SpectatorEvents::nextAuditRoomReady("room-8");
+    step();
+    EXPECT_NE(findMainLayer<SelectRoomScene>(), nullptr);
+    EXPECT_EQ(engine::scenes().depth(), 1u);
+    host().take();
   }
 }
 
