@@ -256,15 +256,19 @@ void TableEvents::updateUserAccount(const std::string& uid, const std::string& n
 }
 
 void TableEvents::onChallengeRoomIdReceived(const std::string& roomId, int gameType) {
+  // A challenge is sent while watching: the user stops watching, as when accepting one.
+  SpectatorScene* spectator = findMainLayer<SpectatorScene>();
+  if (spectator && !spectator->leaveForTable()) return;
   UserModel* model = UserModel::getInstance();
   model->setIsChallengeMatch(true);
   model->setTimeMode(TIME_15_MIN);
+  // A table leaves to the menu, never back to a screen beneath it, so it stands alone.
   if (gameType == 1) {
     model->setGameMode(MODE_BLIND_CHESS);
-    engine::scenes().replace(BlindChessScene::createScene(roomId, false, false, true));
+    engine::scenes().replaceAll(BlindChessScene::createScene(roomId, false, false, true));
   } else {
     model->setGameMode(MODE_CHESS);
-    engine::scenes().replace(OnlineScene::createScene(roomId, false, false, true));
+    engine::scenes().replaceAll(OnlineScene::createScene(roomId, false, false, true));
   }
 }
 

@@ -768,8 +768,7 @@ void SpectatorScene::onPopUpClose(POPUP_TYPE, POPUP_BUTTON_TYPE button) {
       playAfterLeave();
       break;
     case BUTTON_CHALLENGE_ACCEPT:
-      if (!startLeaving()) break;
-      stopAuditingOnce();
+      if (!leaveForTable()) break;
       // The table stores its games under the user model's game mode, still that of the area the
       // user watched from; a game stored under it could never be replayed. The room list goes
       // too: the table leaves to the menu, not back to it.
@@ -790,6 +789,12 @@ void SpectatorScene::onPopUpClose(POPUP_TYPE, POPUP_BUTTON_TYPE button) {
     default:
       break;
   }
+}
+
+bool SpectatorScene::leaveForTable() {
+  if (!startLeaving()) return false;
+  stopAuditingOnce();
+  return true;
 }
 
 void SpectatorScene::playAfterLeave() {

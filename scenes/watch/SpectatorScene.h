@@ -121,6 +121,9 @@ class SpectatorScene : public engine::ColorLayer,
   void onDoubleKey() override { exitApp(); }
   void onGestureSwipe(GESTURE_DIRECTION direction) override;
   void onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) override;
+  // Stops watching for a table that opens in the screen's place; false, and nothing sent, when
+  // the screen is already leaving.
+  bool leaveForTable();
   virtual void swapRedGreen() = 0;
 
   // Chat, spectators, flags and challenges

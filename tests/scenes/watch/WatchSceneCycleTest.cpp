@@ -9,6 +9,7 @@
 #include "scenes/lobby/ThemeLoadingScene.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/OnlineScene.h"
+#include "scenes/match/TableEvents.h"
 #include "scenes/watch/BlindWatchScene.h"
 #include "tests/scenes/watch/SpectatorTest.h"
 #include "tests/support/NodeSearch.h"
@@ -325,6 +326,36 @@ TEST_F(WatchedMatch, AnAcceptedChallengeOpensTheTableOfItsVariant) {
     EXPECT_EQ(findMainLayer<BlindChessScene>() != nullptr, c.isBlind);
     EXPECT_EQ(findMainLayer<OnlineScene>() != nullptr, !c.isBlind);
     EXPECT_EQ(engine::scenes().depth(), 1u) << "the room list is not left beneath the table";
+    host().take();
+  }
+}
+
+// The other spectator accepted the user's challenge: the host opens the table on its room. The
+// cycles alternate a normal room and challenge with a face-down one.
+TEST_F(WatchedMatch, AChallengeTheOtherPlayerAcceptedStopsWatchingAndLeavesTheTableAlone) {
+  for (int cycle = 1; cycle <= 4; ++cycle) {
+    SCOPED_TRACE(cycle);
+    const bool isFaceDown = cycle % 2 == 0;
+    if (isFaceDown) {
+      show(SelectRoomScene::createScene());
+      engine::scenes().push(BlindWatchScene::createScene("room-9"));
+      step();
+      host().take();
+    } else {
+      watchFromMoveOne();
+    }
+    TableEvents::onChallengeRoomIdReceived("room-3", isFaceDown ? 1 : 0);
+    const auto calls = host().take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "stopAuditingRoom()"), 1);
+    step();
+    TableScene* table = findMainLayer<TableScene>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(findMainLayer<BlindChessScene>() != nullptr, isFaceDown);
+    EXPECT_TRUE(table->getIsJoinChallengeRoom());
+    EXPECT_EQ(engine::scenes().depth(), 1u) << "the room list is not left beneath the table";
+    table->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_HOME);
+    step();
+    EXPECT_EQ(engine::scenes().depth(), 1u);
     host().take();
   }
 }
