@@ -96,8 +96,9 @@ void PrivateRoomScene::loadLayer2() {
 
 void PrivateRoomScene::onOkBtn() {
   const std::vector<int>& digits = keypad_->typedDigits();
-  // A join would change the variant and the number that the creation's answer opens.
-  if (isCreatingRoom_ || digits.size() < 2) return;
+  // A second request would change the variant and the number that the first one's answer opens.
+  if (pending_ != Request::None || digits.size() < 2) return;
+  pending_ = Request::Join;
   keypad_->spinner().setVisible(true);
   model_->setTimeMode(TIME_15_MIN);
   model_->setTargetPosition(kJoinSeat);
@@ -118,7 +119,7 @@ void PrivateRoomScene::onOkBtn() {
 
 void PrivateRoomScene::onRoomCreated() {
   createSpinner_->setVisible(false);
-  isCreatingRoom_ = false;
+  if (pending_ == Request::Creation) pending_ = Request::None;
   if (model_->getGameMode() == MODE_CHESS) {
     engine::scenes().replace(OnlineScene::createScene("", true, false, false));
   } else {
@@ -128,6 +129,7 @@ void PrivateRoomScene::onRoomCreated() {
 
 void PrivateRoomScene::onPrivateRoomResult(const std::string& text) {
   keypad_->spinner().setVisible(false);
+  if (pending_ == Request::Join) pending_ = Request::None;
   if (text.size() <= kLongestNoRoomAnswer) return;
   if (model_->getGameMode() == MODE_CHESS) {
     engine::scenes().replace(OnlineScene::createScene(text, true, false, false));
@@ -233,8 +235,8 @@ void PrivateRoomScene::chooseClock(PRIVATE_TIME_MODE clock) {
 }
 
 void PrivateRoomScene::createRoom(GAME_MODE variant) {
-  if (isCreatingRoom_) return;
-  isCreatingRoom_ = true;
+  if (pending_ != Request::None) return;
+  pending_ = Request::Creation;
   const int randomPart = drawUniform(1000, 9999);
   const PRIVATE_TIME_MODE clock = model_->getPrivateTimeMode();
   createSpinner_->setVisible(true);
@@ -249,7 +251,7 @@ void PrivateRoomScene::createRoom(GAME_MODE variant) {
 }
 
 void PrivateRoomScene::pasteRoomNumber() {
-  if (isCreatingRoom_) return;
+  if (pending_ != Request::None) return;
   const std::string text = PluginHelper::getInstance()->getClipboard();
   if (!isRoomNumberText(text)) return;
   keypad_->replaceDigits(text);

@@ -21,8 +21,8 @@ class UserModel;
 // Private rooms. The upper half creates a room under a new six-digit number (variant, four random
 // digits, the creator's clock); the lower half joins one by its number, typed or pasted, and reads
 // the variant and the clock back from its digits. The host's answers open the game scene directly.
-// While a creation is pending the variant buttons, OK and paste do nothing, so the one answer
-// opens the room that was asked for.
+// One request at a time: while a creation or a join is pending the variant buttons, OK and paste
+// do nothing, so the one answer opens the room that was asked for.
 class PrivateRoomScene : public engine::ColorLayer, public GameDelegate {
  public:
   static constexpr ScreenRegistration kRegistration = ScreenRegistration::Name;
@@ -47,6 +47,8 @@ class PrivateRoomScene : public engine::ColorLayer, public GameDelegate {
   bool init() override;
 
  private:
+  enum class Request { None, Creation, Join };
+
   void addHomeButton();
   void addTitles();
   void addCreateHalf(float subtitleBottom, float subtitleHeight);
@@ -64,5 +66,6 @@ class PrivateRoomScene : public engine::ColorLayer, public GameDelegate {
   std::unique_ptr<DigitKeypad> keypad_;
   std::array<engine::Retained<engine::Label>, 3> timeModeLabels_;
   engine::Retained<engine::Sprite> createSpinner_;
-  bool isCreatingRoom_ = false;
+  // The request whose answer the screen waits for.
+  Request pending_ = Request::None;
 };

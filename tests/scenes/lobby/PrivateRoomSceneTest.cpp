@@ -137,6 +137,41 @@ TEST_F(PrivateRoom, PendingCreationIgnoresOkAndPasteSoTheCreatorKeepsItsRoom) {
   EXPECT_TRUE(findMainLayer<OnlineScene>());
 }
 
+// One request at a time, whichever comes first: a creation would change the variant and the
+// number that the join's answer opens.
+TEST_F(PrivateRoom, PendingJoinIgnoresVariantTapsOkAndPasteSoTheAnswerOpensItsRoom) {
+  open();
+  type("210002");
+  ASSERT_TRUE(pressButton(*screen_, "OK"));
+  host().take();
+  tapVariant(false);
+  ASSERT_TRUE(pressButton(*screen_, "OK"));
+  host().answer("getClipboard", std::string("110001"));
+  tapNth("short_button.png", 0);
+  EXPECT_THAT(host().take(), IsEmpty());
+  EXPECT_FALSE(isCreateSpinnerShown());
+  EXPECT_EQ(model()->getGameMode(), MODE_BLIND_CHESS);
+  EXPECT_EQ(model()->getPrivateIdx(), 210002);
+
+  PrivateRoomEvents::onPrivateRoomResult("no");
+  tapVariant(false);
+  // The join took its clock from the number's last digit.
+  EXPECT_THAT(host().take(), ElementsAre("createPrivateRoom(0, 183322)"))
+      << "a join without a room frees the screen";
+}
+
+TEST_F(PrivateRoom, JoinedFaceDownRoomOpensAtTheFaceDownTableDespiteALaterCreateTap) {
+  open();
+  type("210002");
+  ASSERT_TRUE(pressButton(*screen_, "OK"));
+  tapVariant(false);
+  PrivateRoomEvents::onPrivateRoomResult("room-key");
+  step();
+  auto* table = findMainLayer<BlindChessScene>();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->getTargetRoom(), "room-key");
+}
+
 TEST_F(PrivateRoom, CreatedFaceDownRoomOpensTheFaceDownTableAsItsCreator) {
   open();
   tapVariant(true);
