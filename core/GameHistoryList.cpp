@@ -12,14 +12,15 @@ std::vector<std::string> GameHistoryList::read() const {
   for (auto& line : JsonReader(engine::store().get(storeKey_)).texts(member_)) {
     if (line) lines.push_back(std::move(*line));
   }
+  // A store written elsewhere may hold more than a full list.
+  if (lines.size() > kCapacity) lines.erase(lines.begin(), lines.end() - kCapacity);
   return lines;
 }
 
 void GameHistoryList::append(const std::string& line) {
   auto lines = read();
   if (lines.empty() ? !backUpIfUnreadable() : lines.back() == line) return;
-  // A store written elsewhere may hold more than a full list.
-  if (lines.size() >= kCapacity) lines.erase(lines.begin(), lines.end() - (kCapacity - 1));
+  if (lines.size() == kCapacity) lines.erase(lines.begin());
   lines.push_back(line);
   write(lines);
 }

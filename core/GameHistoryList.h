@@ -13,7 +13,7 @@ class GameHistoryList {
   GameHistoryList(const char* storeKey, const char* member)
       : storeKey_(storeKey), member_(member) {}
 
-  // Empty when the stored text is unreadable.
+  // At most the kCapacity newest lines; empty when the stored text is unreadable.
   std::vector<std::string> read() const;
   // Skips a line equal to the newest, and keeps at most kCapacity lines, the newest. An unreadable
   // text is first kept under the first free key of "<key>_BACKUP_1", "<key>_BACKUP_2" and so on.

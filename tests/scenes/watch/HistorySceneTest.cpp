@@ -52,6 +52,17 @@ TEST_F(HistoryList, ShowsTheNewestGameFirstWithItsNumberResultDateAndOpponent) {
   EXPECT_THAT(row(2), ElementsAre("3", "Win", "1/3/2024", "Ann"));
 }
 
+// A damaged or foreign store may hold more than a list keeps; the next stored game would cut it.
+TEST_F(HistoryList, AnOverfullStoredListShowsOnlyItsNewestGamesAsAFullListWould) {
+  std::vector<std::string> games;
+  for (int i = 0; i < 1200; ++i) games.push_back("1,1/3/2024,2,1,P" + std::to_string(i) + ",");
+  storeGames(games);
+  openList();
+  ASSERT_EQ(list_->records().size(), 999u);
+  EXPECT_EQ(list_->records().front(), games.back());
+  EXPECT_EQ(list_->records().back(), games[201]);
+}
+
 TEST_F(HistoryList, ADateWiderThanTheRoomBeforeTheNameShrinksToItAndAShortOneKeepsItsSize) {
   storeGames({"1,29/12/2026,2,1,Ann,1242", "1,1/1/2026,2,1,Bob,1242"});
   openList();
