@@ -108,6 +108,8 @@ void FollowingScene::addUser(const std::string& uid, const std::string& name) {
   awaitedRows_[request] = row;
   PluginHelper::getInstance()->findUserRoom(request, uid, 0, TIME_15_MIN, kAskedSeat);
 
+  // The list is no longer empty, whether a reload or the host added the row.
+  while (engine::Node* empty = listBackground_->childTagged(kEmptyListTag)) empty->detach();
   const float listWidth = listBackground_->size().width;
   if (index == 0) {
     detachAllNamed(kLoadingSpinner);

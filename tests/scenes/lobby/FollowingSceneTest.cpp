@@ -257,6 +257,30 @@ TEST_F(Following, EmptyOrMismatchedListsShowTheEmptyLabelOnce) {
   }
 }
 
+TEST_F(Following, TheEmptyLabelGoesOnceARowIsAdded) {
+  const struct {
+    const char* label;
+    void (*addRow)(FollowingScene&);
+  } cases[] = {
+      {"a reload finds a player followed meanwhile",
+       [](FollowingScene& screen) {
+         follow({"u0"}, {"Ann"});
+         ASSERT_TRUE(pressButton(screen, "replay_btn.png"));
+       }},
+      {"the host adds a row",
+       [](FollowingScene&) { FollowingEvents::onFollowingUserGot("u9", "Zed"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    follow({}, {});
+    open();
+    ASSERT_TRUE(labelReading(*screen_, "Empty Friend List"));
+    c.addRow(*screen_);
+    EXPECT_EQ(content().children().size(), 1u);
+    EXPECT_FALSE(labelReading(*screen_, "Empty Friend List"));
+  }
+}
+
 TEST_F(Following, HostsRowJoinsTheListButNotTheSort) {
   follow({"u0"}, {"Ann"});
   open();
