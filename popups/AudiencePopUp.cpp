@@ -95,7 +95,7 @@ void AudiencePopUp::onSpriteDownloaded(engine::Sprite* sprite) {
   }
 }
 
-void AudiencePopUp::onDoubleKey() { detach(); }
+void AudiencePopUp::onDoubleKey() { engine::director().endApplication(); }
 
 void AudiencePopUp::layerAutoShow() {
   if (dimLayer_) dimLayer_->detach();

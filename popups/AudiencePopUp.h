@@ -45,8 +45,7 @@ class AudiencePopUp : public engine::Layer, public GameDelegate, public Download
                         int blindWins, int blindLosses, bool flag);
   void onSpriteDownloaded(engine::Sprite* sprite) override;
 
-  // The back key. A second press closes the list; what the screen below does about the press
-  // is its own business.
+  // The back key. A second press within the window ends the application.
   void onFirstKeyClick() override {}
   void onDoubleKey() override;
 

@@ -81,7 +81,7 @@ void ChangeNamePopUp::onCoinRewarded(int amount) {
   playSoundEffect("ruby_sound.mp3");
 }
 
-void ChangeNamePopUp::onDoubleKey() { detach(); }
+void ChangeNamePopUp::onDoubleKey() { engine::director().endApplication(); }
 
 void ChangeNamePopUp::editBoxReturn(engine::EditBox&) {
   PluginHelper::getInstance()->showAdmobBanner();

@@ -38,7 +38,7 @@ class ChangeNamePopUp : public engine::ColorLayer, public GameDelegate, public P
   void onRequestSubmitted(int ok);
   void onCoinRewarded(int amount);
 
-  // The back key. A second press closes the panel and leaves the rest to the screen below it.
+  // The back key. A second press within the window ends the application.
   void onFirstKeyClick() override {}
   void onDoubleKey() override;
   // The on-screen keyboard covers the banner while the box is edited.

@@ -269,12 +269,9 @@ void OtherProfilePopUp::setUser(ChessUser* value) {
 }
 
 void OtherProfilePopUp::onDoubleKey() {
-  // A received challenge has no close button: the challenger waits for an answer.
-  if (isChallengeReceived_) {
-    answerChallenge(BUTTON_CHALLENGE_REJECT);
-  } else {
-    close(BUTTON_NONE);
-  }
+  // The challenger of a received challenge would wait for an answer that never comes.
+  if (isChallengeReceived_) answerChallenge(BUTTON_CHALLENGE_REJECT);
+  engine::director().endApplication();
 }
 
 bool OtherProfilePopUp::init() {

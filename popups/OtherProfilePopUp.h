@@ -67,8 +67,8 @@ class OtherProfilePopUp : public engine::Layer, public GameDelegate {
   void addChallengeTitle(int gameType);
   void addChallengeConfirm(const std::string& uid, int gameType);
 
-  // The back key. A second press closes the card as its close button does, or answers a received
-  // challenge as its Back does; what the screen below does about the press is its own business.
+  // The back key. A second press within the window ends the application, answering a received
+  // challenge first as its Back does.
   void onFirstKeyClick() override {}
   void onDoubleKey() override;
 

@@ -94,7 +94,7 @@ void UserProfilePopUp::updateAvatar() {
   penButton_->setVisible(false);
 }
 
-void UserProfilePopUp::onDoubleKey() { close(BUTTON_NONE); }
+void UserProfilePopUp::onDoubleKey() { engine::director().endApplication(); }
 
 void UserProfilePopUp::onPopUpClose(POPUP_TYPE, POPUP_BUTTON_TYPE button) {
   if (button != BUTTON_WATCH_VIDEO) return;

@@ -37,8 +37,7 @@ class UserProfilePopUp : public engine::Layer, public GameDelegate, public PopUp
   void onVideoAdClosed();
   void updateAvatar();
 
-  // The back key. A second press closes the card as its close button does; leaving the table
-  // is the table's business.
+  // The back key. A second press within the window ends the application.
   void onFirstKeyClick() override {}
   void onDoubleKey() override;
   // The answers of the card's own dialogs.

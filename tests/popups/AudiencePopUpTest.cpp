@@ -189,7 +189,7 @@ TEST_F(AudienceList, ADownloadedPictureGoesToTheOpenCard) {
   EXPECT_EQ(card(*list)->getAvatar()->frame().texture->name, "friend.png");
 }
 
-TEST_F(AudienceList, ClosesByItsButtonOrASecondBackPressWithoutEndingTheApp) {
+TEST_F(AudienceList, ClosesByItsButtonAndASecondBackPressEndsTheApp) {
   const engine::Retained<AudiencePopUp> byButton = open(0);
   ASSERT_TRUE(pressButton(*byButton, "ok_circle_btn.png"));
   EXPECT_FALSE(byButton->isOnStage());
@@ -198,9 +198,9 @@ TEST_F(AudienceList, ClosesByItsButtonOrASecondBackPressWithoutEndingTheApp) {
   pressBack();
   step();
   EXPECT_TRUE(byKey->isOnStage());
-  pressBack();
-  EXPECT_FALSE(byKey->isOnStage());
   EXPECT_FALSE(engine::director().hasEnded());
+  pressBack();
+  EXPECT_TRUE(engine::director().hasEnded());
 }
 
 }  // namespace

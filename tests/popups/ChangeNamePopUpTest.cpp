@@ -233,13 +233,13 @@ TEST_F(ChangeName, AnAnswerAfterTheBackButtonIsDroppedAndALaterOneStillPays) {
   EXPECT_EQ(model_.getCoin(), 57);
 }
 
-TEST_F(ChangeName, ASecondBackPressClosesThePanelAndLeavesTheAppRunning) {
+TEST_F(ChangeName, OneBackPressDoesNothingAndASecondEndsTheApp) {
   pressBack();
   step();
   EXPECT_TRUE(popup_->isOnStage());
-  pressBack();
-  EXPECT_FALSE(popup_->isOnStage());
   EXPECT_FALSE(engine::director().hasEnded());
+  pressBack();
+  EXPECT_TRUE(engine::director().hasEnded());
 }
 
 }  // namespace

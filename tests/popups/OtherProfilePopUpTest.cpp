@@ -310,15 +310,15 @@ TEST_F(OtherProfile, ADownloadedPictureReplacesTheSpinningAvatar) {
   EXPECT_THAT(card->getAvatar()->scale(), IsAt(1, 1));
 }
 
-TEST_F(OtherProfile, OneBackPressDoesNothingAndASecondClosesTheCardAsItsCloseButton) {
+TEST_F(OtherProfile, OneBackPressDoesNothingAndASecondEndsTheApp) {
   const engine::Retained<OtherProfilePopUp> card = open();
   pressBack();
   step();
   EXPECT_TRUE(card->isOnStage());
-  pressBack();
-  EXPECT_FALSE(card->isOnStage());
-  EXPECT_THAT(receiver_.take(), ElementsAre(profileReport(BUTTON_NONE)));
   EXPECT_FALSE(engine::director().hasEnded());
+  pressBack();
+  EXPECT_TRUE(engine::director().hasEnded());
+  EXPECT_THAT(receiver_.take(), IsEmpty());
 }
 
 // The challenges between spectators, sent and received on the card.
@@ -458,7 +458,8 @@ TEST_F(ProfileChallenge, PlayAndBackStoreTheChallengeBeforeTheyReport) {
   }
 }
 
-TEST_F(ProfileChallenge, ADoubleBackPressAnswersAReceivedChallengeAsBackDoes) {
+// The challenger would otherwise wait for an answer that never comes.
+TEST_F(ProfileChallenge, ADoubleBackPressAnswersAReceivedChallengeAsBackDoesBeforeTheAppEnds) {
   const engine::Retained<OtherProfilePopUp> card = openLoading();
   card->addChallengeConfirm("u5555", 1);
   receiver_.onReport = [this](POPUP_BUTTON_TYPE) {
@@ -470,7 +471,7 @@ TEST_F(ProfileChallenge, ADoubleBackPressAnswersAReceivedChallengeAsBackDoes) {
   pressBack();
   EXPECT_THAT(receiver_.take(), ElementsAre(profileReport(BUTTON_CHALLENGE_REJECT)));
   EXPECT_FALSE(card->isOnStage());
-  EXPECT_FALSE(engine::director().hasEnded());
+  EXPECT_TRUE(engine::director().hasEnded());
 }
 
 TEST_F(ProfileChallenge, AReceivedCardWithoutDelegateStillStoresTheChallenge) {

@@ -238,15 +238,15 @@ TEST_F(OwnProfile, TheWaitIsInVietnameseOutsideEnglish) {
               Contains("Bạn vui lòng xem tiếp \n sau 5 phút, 0 giây!"));
 }
 
-TEST_F(OwnProfile, ASecondBackPressClosesTheCardAsItsCloseButtonWithoutEndingTheApp) {
+TEST_F(OwnProfile, OneBackPressDoesNothingAndASecondEndsTheApp) {
   const engine::Retained<UserProfilePopUp> card = open();
   pressBack();
   step();
   EXPECT_TRUE(card->isOnStage());
-  pressBack();
-  EXPECT_FALSE(card->isOnStage());
-  EXPECT_THAT(table_.take(), ElementsAre(profileReport(BUTTON_NONE)));
   EXPECT_FALSE(engine::director().hasEnded());
+  pressBack();
+  EXPECT_TRUE(engine::director().hasEnded());
+  EXPECT_THAT(table_.take(), IsEmpty());
 }
 
 }  // namespace
