@@ -17,6 +17,7 @@
 #include "engine/actions/Actions.h"
 #include "popups/VideoOffers.h"
 #include "scenes/lobby/SettingScene.h"
+#include "scenes/lobby/ShoppingScene.h"
 #include "scenes/lobby/ThemeLoadingScene.h"
 #include "scenes/lobby/UserProfileScene.h"
 #include "scenes/watch/HistoryScene.h"
@@ -222,6 +223,7 @@ void MenuScene::loadLongLayer() {
   addFlags();
   addRoundButtons();
   addAreaButtons();
+  addFreeRewardsButton();
 
   if (model_->getIsTablet()) {
     const float h = visibleSize_.height;
@@ -353,6 +355,15 @@ void MenuScene::addAreaButtons() {
     relabelList_.push_back(&label);
     decorateAreaButton(area, *button);
   }
+}
+
+// The way to the free-rewards screen, level with the language flags under the Rate button, where
+// the frame holds nothing else.
+void MenuScene::addFreeRewardsButton() {
+  engine::Button* rewards = engine::Button::create("free_rewards_btn.png");
+  rewards->setPosition({kAreaButtons[kRate].x, englishFlag_->position().y});
+  onRelease(*rewards, [] { engine::scenes().push(ShoppingScene::createScene()); });
+  frame_->attach(rewards);
 }
 
 void MenuScene::decorateAreaButton(int area, engine::Button& button) {

@@ -19,9 +19,9 @@
 class UserModel;
 
 // The lobby: the user's avatar, name, coins and roses in a top bar, and a tall frame with the six
-// areas, four round buttons and the two language flags. An area button stores the area in the
-// user model and hands over to the theme loading screen. The bar is built by the first entry and
-// only refreshed by later ones, after a pushed screen is popped.
+// areas, four round buttons, the two language flags and the button to the free rewards. An area
+// button stores the area in the user model and hands over to the theme loading screen. The bar is
+// built by the first entry and only refreshed by later ones, after a pushed screen is popped.
 class MenuScene : public engine::ColorLayer, public GameDelegate, public PopUpDelegate {
  public:
   static constexpr ScreenRegistration kRegistration = ScreenRegistration::NameAndTag;
@@ -88,6 +88,7 @@ class MenuScene : public engine::ColorLayer, public GameDelegate, public PopUpDe
   void addFlags();
   void addRoundButtons();
   void addAreaButtons();
+  void addFreeRewardsButton();
   void decorateAreaButton(int area, engine::Button& button);
   void onAreaButton(int area);
   void openTheme(GAME_MODE mode);

@@ -16,10 +16,12 @@
 #include "scenes/lobby/LoadingScene.h"
 #include "scenes/lobby/MenuEvents.h"
 #include "scenes/lobby/SettingScene.h"
+#include "scenes/lobby/ShoppingScene.h"
 #include "scenes/lobby/ThemeLoadingScene.h"
 #include "scenes/lobby/UserProfileScene.h"
 #include "scenes/watch/HistoryScene.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/NodeDescription.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/PopUpButtons.h"
 
@@ -59,6 +61,11 @@ class Menu : public EngineTest {
 template <class Screen>
 bool runs() {
   return findMainLayer<Screen>() != nullptr;
+}
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.origin.x < b.right() && b.origin.x < a.right() && a.origin.y < b.top() &&
+         b.origin.y < a.top();
 }
 
 TEST_F(Menu, EachButtonLogsItsEventAndTakesItsRoute) {
@@ -217,10 +224,6 @@ TEST_F(Menu, AreaButtonsDrawAsATwoByThreeGrid) {
 TEST_F(Menu, AreaDecorationsStandClearOfTheTitlesInBothLanguages) {
   UserModel* model = UserModel::getInstance();
   model->loadLanguage();
-  const auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
-    return a.origin.x < b.right() && b.origin.x < a.right() && a.origin.y < b.top() &&
-           b.origin.y < a.top();
-  };
   for (const GAME_LANGUAGE language : {LANGUAGE_ENGLISH, LANGUAGE_VIETNAMESE}) {
     model->setLanguage(language);
     open();
@@ -271,6 +274,65 @@ TEST_F(Menu, LanguageSwitchRelabelsExactlyTheSixTitlesAndBack) {
   tap(*showing("uk_circle.png"));
   EXPECT_EQ(textsIn(*menu_), english);
   EXPECT_FLOAT_EQ(area("Blind Chess")->title().position().y, englishBlindY);
+}
+
+TEST_F(Menu, FreeRewardsButtonPushesTheScreenWhoseBackReturnsToTheSameMenu) {
+  open();
+  ASSERT_NE(showing("free_rewards_btn.png"), nullptr);
+  tap(*showing("free_rewards_btn.png"));
+  step();
+  auto* rewards = findMainLayer<ShoppingScene>();
+  ASSERT_NE(rewards, nullptr);
+  EXPECT_EQ(engine::scenes().depth(), 2u);
+  rewards->onRoseRewarded();
+  host().take();
+
+  ASSERT_TRUE(pressButton(*rewards, "ok_circle_btn.png"));
+  step();
+  EXPECT_EQ(findMainLayer<MenuScene>(), menu_);
+  EXPECT_EQ(engine::scenes().depth(), 1u);
+  EXPECT_TRUE(labelReading(*menu_, "2")) << "the roses earned there";
+  EXPECT_THAT(host().take(), IsEmpty());
+}
+
+// Level with the language flags, under the Rate button.
+TEST_F(Menu, FreeRewardsButtonStandsClearOfEverythingElseOnAPhoneAndATablet) {
+  const struct {
+    const char* label;
+    engine::Size screen;
+    bool isTablet;
+  } cases[] = {{"phone", {1080, 2340}, false}, {"tablet", {1536, 2048}, true}};
+  const auto isShown = [](const engine::Node& node) {
+    for (const engine::Node* at = &node; at; at = at->parent()) {
+      if (!at->isVisible()) return false;
+    }
+    return true;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    restart(c.screen);
+    UserModel::getInstance()->setIsTablet(c.isTablet);
+    open();
+    const engine::Node* button = showing("free_rewards_btn.png");
+    ASSERT_NE(button, nullptr);
+    const engine::Rect bounds = button->boundsInWorld();
+    const engine::Size visible = engine::director().visibleSize();
+    EXPECT_GE(bounds.origin.x, 0);
+    EXPECT_GE(bounds.origin.y, 0);
+    EXPECT_LE(bounds.right(), visible.width);
+    EXPECT_LE(bounds.top(), visible.height);
+    const engine::Rect frame = showing("menu_frame_tall.png")->boundsInWorld();
+    EXPECT_TRUE(frame.contains(bounds.origin) && frame.contains({bounds.right(), bounds.top()}));
+    for (const engine::Node* other : nodesBelow(*menu_)) {
+      const bool isPicture = dynamic_cast<const engine::Sprite*>(other) ||
+                             dynamic_cast<const engine::Button*>(other) ||
+                             dynamic_cast<const engine::Label*>(other);
+      if (!isPicture || other == button || button->isWithin(*other) || !isShown(*other)) continue;
+      const engine::Rect theirs = other->boundsInWorld();
+      if (theirs.size.width <= 0 || theirs.size.height <= 0) continue;
+      EXPECT_FALSE(overlaps(bounds, theirs)) << describeNode(*other);
+    }
+  }
 }
 
 TEST_F(Menu, AvatarIsTheDownloadedOneElseTheStoredFileElseThePlaceholder) {

@@ -146,6 +146,7 @@ final class ScreenTour {
 
     visitProfile();
     visitSettings();
+    visitFreeRewards();
     visitThroughTheme("friend_list_btn.png", 0, "FollowingScene", "following");
     HostActivity.onFollowingUserGot("tour-3", "Eve");
     frames(DesktopHost.SETTLE_FRAMES);
@@ -203,6 +204,14 @@ final class ScreenTour {
     tap("clear_level_btn.png", 0);
     awaitScreen("BoardSettingScene");
     screen("themes");
+  }
+
+  /** The menu's rose button under Rate pushes the free-rewards screen. */
+  private void visitFreeRewards() {
+    openMenu();
+    tap("free_rewards_btn.png", 0);
+    awaitScreen("ShoppingScene");
+    screen("free-rewards");
   }
 
   /** A menu button that opens its screen through the theme loading. */
