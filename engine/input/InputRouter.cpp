@@ -92,6 +92,14 @@ void InputRouter::takeFromDescendants(const Node& node, int finger) {
   }
 }
 
+std::vector<Retained<Node>> InputRouter::touchOrder() const {
+  std::vector<Retained<Node>> listening;
+  for (auto& node : runningNodesFrontToBack(Hidden::Skip)) {
+    if (node->touchListener()) listening.push_back(std::move(node));
+  }
+  return listening;
+}
+
 std::shared_ptr<TouchListener> InputRouter::Receiver::activeListener() const {
   auto active = listener.lock();
   return active && active->isEnabled && (!node || node->isOnStage()) ? active : nullptr;
@@ -109,9 +117,7 @@ std::vector<InputRouter::Receiver> InputRouter::receiversFrontToBack() const {
   for (const auto& entry : fixed) {
     if (entry.priority > 0) receivers.push_back({entry.listener, nullptr});
   }
-  for (const auto& node : runningNodesFrontToBack(Hidden::Skip)) {
-    if (node->touchListener()) receivers.push_back({node->touchListener(), node});
-  }
+  for (const auto& node : touchOrder()) receivers.push_back({node->touchListener(), node});
   for (const auto& entry : fixed) {
     if (entry.priority <= 0) receivers.push_back({entry.listener, nullptr});
   }

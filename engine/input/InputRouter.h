@@ -28,6 +28,8 @@ class InputRouter {
   [[nodiscard]] Subscription listenToTouches(int priority, TouchListener listener);
   // Makes the touch end as cancelled for the node's descendants: it turned out to be a scroll.
   void takeFromDescendants(const Node& node, int finger);
+  // The running scene's shown nodes that listen to touches, in the order a touch reaches them.
+  std::vector<Retained<Node>> touchOrder() const;
 
   // For the engine's root
   void forgetTouches() { fingers_.clear(); }

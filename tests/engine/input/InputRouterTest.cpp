@@ -45,6 +45,18 @@ TEST_F(InputRouting, TouchesGoFrontToBackWithFixedListenersAroundTheScene) {
   EXPECT_EQ(heardOnTap(), "eabcdz");
 }
 
+TEST_F(InputRouting, TouchOrderListsTheShownListeningNodesAsATouchReachesThem) {
+  Node* behind = add(root_, 'c');
+  Node* parent = add(root_, 'b', 1);
+  Node* front = add(parent, 'a', 1);
+  add(root_, 'h', 2)->setVisible(false);
+  root_->attach(Node::create(), 3);
+  std::vector<Node*> order;
+  for (const auto& node : input().touchOrder()) order.push_back(node.get());
+  EXPECT_EQ(order, (std::vector<Node*>{front, parent, behind}));
+  EXPECT_EQ(heardOnTap(), "abc");
+}
+
 TEST_F(InputRouting, OnlyASwallowingClaimantHidesTheTouch) {
   add(root_, 'd', 0, true);
   add(root_, 'c', 1, true)->touchListener()->swallows = true;
