@@ -6,6 +6,13 @@
 #include "engine/base/Utf8.h"
 
 namespace engine {
+namespace {
+
+// The words keep off the picture's left edge by this share of the box's height, as a device's own
+// text field pads its text.
+constexpr float kTextInset = 0.25f;
+
+}  // namespace
 
 EditBox* EditBox::create(Size size, const std::string& backgroundFile) {
   return finishCreate(new EditBox(size, backgroundFile));
@@ -58,7 +65,7 @@ void EditBox::pressReturn() {
 Label* EditBox::addLabel() {
   Label* label = Label::createInSystemFont("", "", size().height / 2);
   label->setAnchor({0, 0.5f});
-  label->setPosition({0, size().height / 2});
+  label->setPosition({kTextInset * size().height, size().height / 2});
   attach(label);
   return label;
 }

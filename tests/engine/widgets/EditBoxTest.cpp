@@ -26,5 +26,22 @@ TEST_F(EditBoxes, RefusesCharactersBeyondItsLimitAndReportsEditing) {
   EXPECT_EQ(reports, "began return");
 }
 
+TEST_F(EditBoxes, WritesInsideItsPictureClearOfTheLeftEdge) {
+  EditBox* box = onStage(EditBox::create({400, 100}, "input_bar.png"));
+  box->placeholder().setText("Type a message");
+  const Rect placeholder = box->placeholder().boundsInParent();
+  EXPECT_GE(placeholder.origin.x, 0.2f * box->size().height);
+  EXPECT_FLOAT_EQ(placeholder.origin.y + placeholder.size.height / 2, box->size().height / 2);
+
+  typeInto(*box, "Ann");
+  const Label* text = nullptr;
+  for (const auto& child : box->children()) {
+    const auto* label = dynamic_cast<const Label*>(child.get());
+    if (label && label != &box->placeholder()) text = label;
+  }
+  ASSERT_NE(text, nullptr);
+  EXPECT_FLOAT_EQ(text->boundsInParent().origin.x, placeholder.origin.x);
+}
+
 }  // namespace
 }  // namespace engine
