@@ -201,9 +201,9 @@ bool UserProfilePopUp::addCoinBar() {
   plusLabel_->setPosition({bar.right() - 15, middle});
   plusLabel_->setVisible(false);
   frame_->attach(plusLabel_.get());
+  // It turns about its centre, so it is placed by it: its right edge on the bar's end.
   spinner_->setScale(0.18f);
-  spinner_->setAnchor({1, 0.5f});
-  spinner_->setPosition({bar.right(), middle});
+  spinner_->setPosition({bar.right() - 0.5f * spinner_->boundsInParent().size.width, middle});
   spinner_->play(engine::actions::forever(engine::actions::rotateBy(360, kSpinnerTurnSeconds)));
   frame_->attach(spinner_.get());
 

@@ -148,6 +148,32 @@ TEST_F(OwnProfile, TheCoinIconFollowsTheBalancesWidth) {
   }
 }
 
+TEST_F(OwnProfile, TheWaitingSpinnerTurnsInPlaceAtTheCoinBarsRightEnd) {
+  const engine::Retained<UserProfilePopUp> card = open();
+  const engine::Sprite* spinner = nullptr;
+  for (const auto& child : frameOf(*card).children()) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+        sprite && sprite->frame().texture->name == "player_thinking_3.png") {
+      spinner = sprite;
+    }
+  }
+  ASSERT_NE(spinner, nullptr);
+  const engine::Rect bar = videoBar(*card).boundsInParent();
+  const auto centre = [&] {
+    const engine::Rect bounds = spinner->boundsInParent();
+    return bounds.origin + bounds.size.center();
+  };
+  const engine::Point start = centre();
+  EXPECT_NEAR(start.x + spinner->boundsInParent().size.width / 2, bar.right(), 0.01f);
+  EXPECT_NEAR(start.y, bar.origin.y + bar.size.height / 2, 0.01f);
+  for (int quarter = 1; quarter <= 3; ++quarter) {
+    SCOPED_TRACE(quarter);
+    step(static_cast<int>(0.9f / kFrameSeconds));
+    EXPECT_NEAR(centre().x, start.x, 0.5f);
+    EXPECT_NEAR(centre().y, start.y, 0.5f);
+  }
+}
+
 TEST_F(OwnProfile, TheVideoBarOffersAVideoOnlyOnceOneIsReady) {
   const engine::Retained<UserProfilePopUp> card = open();
   tap(videoBar(*card));
