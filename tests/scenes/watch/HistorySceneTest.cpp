@@ -84,10 +84,16 @@ TEST_F(HistoryList, ADateWiderThanTheRoomBeforeTheNameShrinksToItAndAShortOneKee
   }
 }
 
-TEST_F(HistoryList, TheListsFrameShowsWhollyOnAPhoneAndATablet) {
-  // The frame's edge, in the colour of the list's picture, must show on both sides of the
-  // screen's middle row: the list stands to the right of the centre.
+TEST_F(HistoryList, TheListsPanelSpansAPhonesWidthAndShowsWhollyOnATablet) {
+  // The list stands to the right of the centre: on a phone the panel's sides lie beyond both
+  // edges of the screen, so that no side shows off the centre; on a tablet, scaled down, its edge
+  // shows on both sides of the middle row.
   constexpr engine::Color kFrameEdge{176, 122, 60, 255};
+  constexpr engine::Color kPanel{61, 42, 26, 255};
+  const auto near = [](engine::Color a, engine::Color b) {
+    const auto close = [](int x, int y) { return x - y < 16 && y - x < 16; };
+    return close(a.red, b.red) && close(a.green, b.green) && close(a.blue, b.blue);
+  };
   const struct {
     const char* label;
     engine::Size pixels;
@@ -100,21 +106,26 @@ TEST_F(HistoryList, TheListsFrameShowsWhollyOnAPhoneAndATablet) {
     UserModel::getInstance()->setIsTablet(c.isTablet);
     openList();
     const engine::Image shot = engine::renderer().drawRunningScene();
+    const auto colorAtX = [&](int x) {
+      return engine::colorAt(shot, {x + 0.5f, shot.height / 2.0f});
+    };
     int leftmost = -1;
     int rightmost = -1;
     for (int x = 0; x < shot.width; ++x) {
-      const engine::Color color = engine::colorAt(shot, {x + 0.5f, shot.height / 2.0f});
-      const auto near = [](int a, int b) { return a - b < 16 && b - a < 16; };
-      if (near(color.red, kFrameEdge.red) && near(color.green, kFrameEdge.green) &&
-          near(color.blue, kFrameEdge.blue)) {
-        if (leftmost < 0) leftmost = x;
-        rightmost = x;
-      }
+      if (!near(colorAtX(x), kFrameEdge)) continue;
+      if (leftmost < 0) leftmost = x;
+      rightmost = x;
     }
-    EXPECT_GT(leftmost, 0);
-    EXPECT_LT(leftmost, shot.width / 4);
-    EXPECT_GT(rightmost, 3 * shot.width / 4);
-    EXPECT_LT(rightmost, shot.width - 1);
+    if (c.isTablet) {
+      EXPECT_GT(leftmost, 0);
+      EXPECT_LT(leftmost, shot.width / 4);
+      EXPECT_GT(rightmost, 3 * shot.width / 4);
+      EXPECT_LT(rightmost, shot.width - 1);
+    } else {
+      EXPECT_EQ(leftmost, -1) << "a side of the panel shows";
+      EXPECT_TRUE(near(colorAtX(0), kPanel));
+      EXPECT_TRUE(near(colorAtX(shot.width - 1), kPanel));
+    }
   }
 }
 

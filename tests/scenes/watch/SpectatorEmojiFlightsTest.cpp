@@ -46,7 +46,7 @@ TEST_F(SpectatorEmojiFlights, EachScreenKeepsItsEmojisLookAndFlight) {
        false,
        true,
        From::Audience,
-       {"on ''@(0.0,35.8) z0 g0 (0.5,1) @(720.0,2347.2) x(1,1)",
+       {"on ''@(0.0,33.8) z0 g0 (0.5,1) @(720.0,2347.2) x(1,1)",
         "shown; shown +396.8; shown +780.4; fading +793.6; fading +793.6; gone"}},
       {"face-down, phone, right",
        true,
@@ -76,7 +76,7 @@ TEST_F(SpectatorEmojiFlights, EachScreenKeepsItsEmojisLookAndFlight) {
        true,
        true,
        From::Audience,
-       {"on ''@(0.0,35.8) z0 g9999 (0.5,1) @(720.0,2347.2) x(1,1)",
+       {"on ''@(0.0,33.8) z0 g9999 (0.5,1) @(720.0,2347.2) x(1,1)",
         "shown; shown +396.8; shown +780.4; fading +793.6; fading +793.6; gone"}},
   };
   for (const auto& c : cases) {
