@@ -378,11 +378,11 @@ void MenuScene::decorateAreaButton(int area, engine::Button& button) {
       decorate(button, "blind_xanh_menu.png", {0.64f, kTop});
       break;
     case kPrivateRoom: {
-      // Higher and smaller than the others': in English the title takes two lines.
+      // Higher than the others': in English the title takes two lines.
       constexpr float kAboveTwoLines = 0.875f;
-      decorate(button, "tuong_do_menu.png", {0.25f, kAboveTwoLines}, 0.7f);
-      decorate(button, "friend.png", {0.5f, kAboveTwoLines}, 0.24f);
-      decorate(button, "blind_do_menu.png", {0.75f, kAboveTwoLines}, 0.7f);
+      decorate(button, "tuong_do_menu.png", {0.25f, kAboveTwoLines}, 0.8f);
+      decorate(button, "friend.png", {0.5f, kAboveTwoLines}, 0.3f);
+      decorate(button, "blind_do_menu.png", {0.75f, kAboveTwoLines}, 0.8f);
       break;
     }
     case kWatch:

@@ -241,6 +241,29 @@ TEST_F(Menu, AreaDecorationsStandClearOfTheTitlesInBothLanguages) {
   }
 }
 
+TEST_F(Menu, ThePrivateRoomButtonCarriesAFriendAndTwoGeneralsInsideItsPlate) {
+  open();
+  engine::Label* title = labelReading(*menu_, "Private Room");
+  ASSERT_NE(title, nullptr);
+  const engine::Node& plate = *title->parent();
+  const struct {
+    const char* picture;
+    float scale;
+  } decorations[] = {
+      {"tuong_do_menu.png", 0.8f}, {"friend.png", 0.3f}, {"blind_do_menu.png", 0.8f}};
+  for (const auto& d : decorations) {
+    SCOPED_TRACE(d.picture);
+    const std::vector<engine::Node*> shown = nodesShowing(plate, d.picture);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FLOAT_EQ(shown[0]->scale().x, d.scale);
+    const engine::Rect bounds = shown[0]->boundsInParent();
+    EXPECT_GE(bounds.origin.x, 0);
+    EXPECT_GE(bounds.origin.y, 0);
+    EXPECT_LE(bounds.right(), plate.size().width);
+    EXPECT_LE(bounds.top(), plate.size().height);
+  }
+}
+
 TEST_F(Menu, LanguageSwitchRelabelsExactlyTheSixTitlesAndBack) {
   UserModel* model = UserModel::getInstance();
   model->loadLanguage();
