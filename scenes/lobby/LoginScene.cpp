@@ -136,7 +136,9 @@ void LoginScene::addCodeCreation() {
   createCodeBtn_->setScale(1.7f);
   createCodeBtn_->setPosition(
       {0.5f * background.width, title->position().y - 1.7f * title->size().height});
-  setButtonTitle(*createCodeBtn_, {userModel_->getText("Create Login Code"), kPlainFont, 45});
+  // Its title has no width limit: it keeps to one line in either language.
+  setButtonTitle(*createCodeBtn_, {userModel_->getText("Create Login Code"), kPlainFont, 45})
+      .wrapAt(0);
   onRelease(*createCodeBtn_, [this] { createLoginCode(); });
   loginBackground_->attach(createCodeBtn_.get());
 }

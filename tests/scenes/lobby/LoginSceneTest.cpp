@@ -63,6 +63,21 @@ class DeviceChange : public EngineTest {
   UserModel& model_ = *UserModel::getInstance();
 };
 
+TEST_F(DeviceChange, TheCreateButtonsTitleStandsOnOneLineInsideItInBothLanguages) {
+  model_.loadLanguage();
+  for (const GAME_LANGUAGE language : {LANGUAGE_ENGLISH, LANGUAGE_VIETNAMESE}) {
+    SCOPED_TRACE(language);
+    model_.setLanguage(language);
+    open();
+    const engine::Label* title = labelReading(screen(), model_.getText("Create Login Code"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->lineCount(), 1);
+    const engine::Rect bounds = title->boundsInParent();
+    EXPECT_GT(bounds.origin.x, 0);
+    EXPECT_LT(bounds.right(), title->parent()->size().width);
+  }
+}
+
 TEST_F(DeviceChange, TheCodeHasSixDigitsWhateverTheRandomDeviceGives) {
   for (const std::uint32_t seed : {0u, 5489u, 10180u, 4294967295u}) {
     SCOPED_TRACE(seed);
