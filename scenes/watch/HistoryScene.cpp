@@ -33,6 +33,7 @@ constexpr float kTabSwell = 1.1f;
 constexpr float kRowFontSize = 60;
 constexpr float kDateX = 720;
 constexpr float kNameX = 1000;
+constexpr float kDateGap = 20;
 
 engine::Button* makeButton(const char* picture) {
   engine::Button* button = engine::Button::create(picture, picture);
@@ -262,9 +263,10 @@ engine::TableCell* HistoryScene::tableCellAtIndex(int index, engine::TableCell* 
     cell->resultLabel->setTextColor(kGreen);
   }
   cell->dateLabel->setText(cell->date);
-  // A long date shrinks into the room before the name rather than running into it.
+  // A long date shrinks into the room before the name, less a gap, rather than running into it.
+  const float room = kNameX - kDateX - kDateGap;
   const float dateWidth = cell->dateLabel->size().width;
-  cell->dateLabel->setScale(dateWidth > kNameX - kDateX ? (kNameX - kDateX) / dateWidth : 1);
+  cell->dateLabel->setScale(dateWidth > room ? room / dateWidth : 1);
   cell->nameLabel->setText(cell->opponentName);
   return cell;
 }

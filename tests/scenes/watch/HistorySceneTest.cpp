@@ -63,7 +63,7 @@ TEST_F(HistoryList, AnOverfullStoredListShowsOnlyItsNewestGamesAsAFullListWould)
   EXPECT_EQ(list_->records().back(), games[201]);
 }
 
-TEST_F(HistoryList, ADateWiderThanTheRoomBeforeTheNameShrinksToItAndAShortOneKeepsItsSize) {
+TEST_F(HistoryList, ADateWiderThanTheRoomBeforeTheNameShrinksIntoItAndAShortOneKeepsItsSize) {
   storeGames({"1,29/12/2026,2,1,Ann,1242", "1,1/1/2026,2,1,Bob,1242"});
   openList();
   const struct {
@@ -79,7 +79,8 @@ TEST_F(HistoryList, ADateWiderThanTheRoomBeforeTheNameShrinksToItAndAShortOneKee
     const engine::Rect name = cell->nameLabel->boundsInParent();
     EXPECT_FLOAT_EQ(date.origin.x, 720);
     EXPECT_FLOAT_EQ(name.origin.x, 1000);
-    EXPECT_LE(date.right(), name.origin.x + 0.01f);
+    // A gap as wide as a space at least, so that the date and the name read as two words.
+    EXPECT_LE(date.right(), name.origin.x - 15);
     EXPECT_EQ(cell->dateLabel->scale().x < 1, c.isShrunk) << cell->dateLabel->size().width;
   }
 }
