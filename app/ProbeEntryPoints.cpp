@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LayoutFaults.h"
 #include "board/BlindBoard.h"
 #include "board/BlindPiece.h"
 #include "board/BlindWatchBoard.h"
@@ -280,6 +281,12 @@ HOST_ENTRY_POINT(jboolean, engineOpenByProbe)(JNIEnv* env, jclass, jstring scree
   return guardEntryPoint("engineOpenByProbe", [&] {
     return openByProbe(jstring2string(env, screen)) ? JNI_TRUE : JNI_FALSE;
   });
+}
+
+// The running screen's faults of layout that a player would see, a line each.
+HOST_ENTRY_POINT(jstring, engineLayoutFaults)(JNIEnv* env, jclass) {
+  return guardEntryPoint("engineLayoutFaults",
+                         [&] { return engine::textToJava(env, joinedLines(layoutFaults())); });
 }
 
 // The stored games of the normal (0) or the face-down list (any other), oldest first, a line each.

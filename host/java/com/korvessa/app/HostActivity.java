@@ -294,6 +294,12 @@ public final class HostActivity {
   /** True while a piece of the running table's board slides. */
   static native boolean engineBoardBusy();
 
+  /**
+   * What a player would see wrong with the running screen's buttons, a line each: a title that
+   * leaves its button, two touchable buttons that overlap; "" when nothing is.
+   */
+  static native String engineLayoutFaults();
+
   /** The stored games of the normal (0) or face-down list (1), oldest first, a line each. */
   static native String engineStoredGames(int faceDown);
 

@@ -18,6 +18,8 @@ import javax.imageio.ImageIO;
  * desktop host's probe; on a phone and on a tablet, in English and in Vietnamese. It saves a settled picture of each, named by its order, screen and state, into a
  * folder of each device and language, and prints the list. A picture must differ from the screen
  * beneath it: a pop-up from its screen just before it opened, a screen from the one before it.
+ * Its buttons must show as a player expects them: each title inside its button, no two buttons
+ * that take touches over each other.
  */
 final class ScreenTour {
   private record Device(String name, int width, int height) {}
@@ -561,6 +563,10 @@ final class ScreenTour {
       return null;
     }
     pictures.add(file.toString());
+    String faults = HostActivity.engineLayoutFaults();
+    for (String fault : faults.isEmpty() ? new String[0] : faults.split("\n")) {
+      failures.add(folder.getFileName() + " " + name + ": " + fault);
+    }
     return file;
   }
 
