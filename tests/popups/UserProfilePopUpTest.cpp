@@ -48,6 +48,16 @@ class OwnProfile : public EngineTest {
   static engine::Button& videoBar(const UserProfilePopUp& card) {
     return *findButton(card, "input_bar.png");
   }
+  // The card's own sprite of the picture; null when it has none.
+  static const engine::Sprite* frameSprite(const UserProfilePopUp& card, const char* picture) {
+    for (const auto& child : frameOf(card).children()) {
+      if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+          sprite && sprite->frame().texture->name == picture) {
+        return sprite;
+      }
+    }
+    return nullptr;
+  }
 
   UserModel& model_ = *UserModel::getInstance();
   RecordingPopUpDelegate table_;
@@ -124,13 +134,7 @@ TEST_F(OwnProfile, AtTheFaceDownTableTheNumbersAreReplacedAndTheNameStays) {
 
 TEST_F(OwnProfile, TheCoinIconFollowsTheBalancesWidth) {
   const engine::Retained<UserProfilePopUp> card = open();
-  const engine::Sprite* coin = nullptr;
-  for (const auto& child : frameOf(*card).children()) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
-        sprite && sprite->frame().texture->name == "Coin_1.png") {
-      coin = sprite;
-    }
-  }
+  const engine::Sprite* coin = frameSprite(*card, "Coin_1.png");
   ASSERT_NE(coin, nullptr);
   for (const int coins : {5, 123456}) {
     SCOPED_TRACE(coins);
@@ -150,13 +154,7 @@ TEST_F(OwnProfile, TheCoinIconFollowsTheBalancesWidth) {
 
 TEST_F(OwnProfile, TheWaitingSpinnerTurnsInPlaceAtTheCoinBarsRightEnd) {
   const engine::Retained<UserProfilePopUp> card = open();
-  const engine::Sprite* spinner = nullptr;
-  for (const auto& child : frameOf(*card).children()) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
-        sprite && sprite->frame().texture->name == "player_thinking_3.png") {
-      spinner = sprite;
-    }
-  }
+  const engine::Sprite* spinner = frameSprite(*card, "player_thinking_3.png");
   ASSERT_NE(spinner, nullptr);
   const engine::Rect bar = videoBar(*card).boundsInParent();
   const auto centre = [&] {
