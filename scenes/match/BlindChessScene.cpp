@@ -73,7 +73,7 @@ bool BlindChessScene::init() {
 void BlindChessScene::onEnter() {
   LiveTable::onEnter();
   // Every entry that goes on to the board clears the first-open flag, not only the search.
-  if (!isGameFinished_) userModel_->setIsFirstOpen(false);
+  if (!getIsGameFinished()) userModel_->setIsFirstOpen(false);
 }
 
 // Seating
@@ -87,7 +87,7 @@ void BlindChessScene::onRoomCreated() {
 }
 
 void BlindChessScene::onRoomReady(bool flag) {
-  if (isGameFinished_) return;
+  if (getIsGameFinished()) return;
   detachAllNamed(kPrivateRoomLabel);
   seatOpponent(flag);
 }
@@ -209,7 +209,7 @@ void BlindChessScene::attachCard(engine::Node& card, const char* name, bool isAu
   setFloatingZOrder(0);
 }
 
-void BlindChessScene::onCardClosed() { setFloatingZOrder(999); }
+void BlindChessScene::onCardClosed(bool) { setFloatingZOrder(999); }
 
 float BlindChessScene::opponentEmojiRaise() const {
   if (!userModel_->getIsTablet()) return 0;
@@ -363,7 +363,7 @@ void BlindChessScene::drawMyTray(int highlightKey, bool final) {
   // At the end every kind is shown by itself; the user's face-down losses show their types only
   // once the game is really finished.
   for (TrayMark& mark : marks) {
-    if (!final || isGameFinished_ || !LostPieces::isFaceDown(mark.key)) continue;
+    if (!final || getIsGameFinished() || !LostPieces::isFaceDown(mark.key)) continue;
     mark.pictureKey = LostPieces::kFaceDownPicture;
     mark.isDimmed = false;
   }

@@ -100,7 +100,7 @@ class BlindChessScene : public LiveTable<BlindBoard> {
   void onSmallButtonAdded(engine::Button& button, bool isHome) override;
   void onMenuOpened(OnlinePopUp& menu) override;
   void attachCard(engine::Node& card, const char* name, bool isAutoShow) override;
-  void onCardClosed() override;
+  void onCardClosed(bool byItsButton) override;
   // The face-down table's next-table button leaves the cards open.
   void closeCardsForNextTable() override {}
   void liftChat(engine::Node& node, float globalZ) override { node.setGlobalZOrder(globalZ); }

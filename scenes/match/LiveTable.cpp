@@ -270,7 +270,7 @@ void LiveTable<Board>::onEnter() {
   listenToRendererRecreation();
   requestSeat();
   updateProfileCoin();
-  if (isGameFinished_) return;
+  if (getIsGameFinished()) return;
   updateBoardAndPieceSkin(userModel_->getBoardType());
   pluginHelper_->showAdmobBanner();
   if (userModel_->getHasAvatar() && userModel_->getMyAvatar() && !uiLayer_->childNamed(kMyAvatar)) {
@@ -311,7 +311,8 @@ void LiveTable<Board>::seatOpponent(bool flag) {
       }
     }
   }
-  if (isGameFinished_) return;
+  // After a game, or during one, the opponent's seat offers no start.
+  if (!isBeforeGame()) return;
   addStartBtn();
   playSoundEffect("door_bell.mp3");
   if (isJoinChallengeRoom_) onStartBtn();
@@ -339,17 +340,15 @@ void LiveTable<Board>::onOpponentLeaveRoom() {
   eyeButton_->setVisible(false);
   audienceIcon_->setVisible(false);
   audienceCountLabel_->setText("");
-  if (isGameRunning()) {
-    if (startPending_) {
-      // The game never really began for the user: no win, back to the menu, and the table
-      // that goes keeps no result of it. The flags went off above.
-      pluginHelper_->logFireBaseEvent(variant().abortLeaveEvent);
-      stopUpdates();
-      leaveToMenu(MenuLeave::KeepFlags);
-      resetGame(false);
-    } else if (board_) {
-      board_->onOtherLeaveRoom();
-    }
+  if (phase_ == TablePhase::Starting || phase_ == TablePhase::Aborted) {
+    // The game never really began for the user, or was aborted: no win, back to the menu, and
+    // the table that goes keeps no result of it. The flags went off above.
+    pluginHelper_->logFireBaseEvent(variant().abortLeaveEvent);
+    stopUpdates();
+    leaveToMenu(MenuLeave::KeepFlags);
+    resetGame(false);
+  } else if (phase_ == TablePhase::Running && board_) {
+    board_->onOtherLeaveRoom();
   }
   playSoundEffect("door_close.mp3");
   removeOpponentInfo();
@@ -379,7 +378,7 @@ void LiveTable<Board>::removeOpponentInfo() {
   if (board_ && board_->getMoveMade() <= 0) board_->iPlayRed();
   if (isOpponentCardAutoShown()) {
     detachAllNamed(kOpponentProfile);
-    onCardClosed();
+    onCardClosed(/*byItsButton=*/false);
   }
   if (presenceDot_) presenceDot_->clear();
   stopTimer(kPresenceTimer);
@@ -387,7 +386,7 @@ void LiveTable<Board>::removeOpponentInfo() {
 
 template <class Board>
 void LiveTable<Board>::roomDeleted() {
-  isGameFinished_ = true;
+  beginLeaving();
   if (leaveJob_ != LEAVE_JOB_NEXT_TABLE) openMenu();
 }
 
@@ -407,6 +406,7 @@ void LiveTable<Board>::leaveRoomFinished() {
 
 template <class Board>
 void LiveTable<Board>::rescanRooms() {
+  settleResult();
   clearPrivateAndAutoNext();
   removeOpponentInfo();
   detachAllNamed(kStartButton);
@@ -415,10 +415,13 @@ void LiveTable<Board>::rescanRooms() {
   otherStartMark_->setOpacity(0);
   detachAllNamed(kFinishPopUp);
   thinkingSpinner_->setVisible(true);
-  if (isGameFinished_) resetGame(true);
-  isGameFinished_ = false;
-  isGameStarted_ = false;
-  iStarted_ = false;
+  if (getIsGameFinished()) {
+    resetGame(true);
+  } else if (!isBeforeGame()) {
+    // A leave the host completed during a game that it never ended.
+    stopGame();
+  }
+  moveTo(TablePhase::Searching);
   audienceIcon_->setVisible(false);
   audienceCountLabel_->setText("");
   searchGlass_->setVisible(true);
@@ -447,6 +450,12 @@ void LiveTable<Board>::searchByTimeMode(void (PluginHelper::*scanTime)(int),
 
 template <class Board>
 void LiveTable<Board>::addStartBtn() {
+  // A table on its way out is seated no more: its leave's job stays.
+  if (phase_ == TablePhase::Leaving) {
+    engine::log("table", "addStartBtn: the table is leaving; no start offered");
+    return;
+  }
+  if (phase_ == TablePhase::Searching) moveTo(TablePhase::Seated);
   leaveJob_ = LEAVE_JOB_SEATED;
   thinkingSpinner_->setVisible(false);
   searchGlass_->setVisible(false);
@@ -454,7 +463,7 @@ void LiveTable<Board>::addStartBtn() {
     nextTableButton_->setTouchable(true);
     nextTableButton_->setVisible(true);
   }
-  if (childNamed(kStartButton) || iStarted_ || isGameFinished_) return;
+  if (phase_ != TablePhase::Seated || childNamed(kStartButton) || iStarted_) return;
   engine::Button* start = engine::Button::create("new_game_frame.png");
   start->setPosition(visibleCenter(visibleSize_));
   setButtonTitle(*start, {userModel_->getText("START"), kTitleFont, 70, engine::kWhite, 0.9f});
@@ -464,6 +473,10 @@ void LiveTable<Board>::addStartBtn() {
 
 template <class Board>
 void LiveTable<Board>::onStartBtn() {
+  if (!isBeforeGame()) {
+    engine::log("table", "onStartBtn: a game is on the table; nothing sent");
+    return;
+  }
   if (userModel_->getCoin() > 0) {
     sendStart();
     detachAllNamed(kStartButton);
@@ -477,7 +490,8 @@ void LiveTable<Board>::onStartBtn() {
 template <class Board>
 void LiveTable<Board>::onUserStart(bool isMe, bool bothStarted) {
   if (isMe) {
-    iStarted_ = true;
+    // A late report of a game that has ended starts nothing of the next.
+    if (isBeforeGame() || isGameRunning()) iStarted_ = true;
     detachAllNamed(kStartButton);
   } else {
     otherStartMark_->setOpacity(255);
@@ -488,6 +502,12 @@ void LiveTable<Board>::onUserStart(bool isMe, bool bothStarted) {
 
 template <class Board>
 void LiveTable<Board>::startOnlineGame() {
+  if (!isBeforeGame()) {
+    engine::log("table", "startOnlineGame: a game is on the table already; not started again");
+    return;
+  }
+  moveTo(TablePhase::Starting);
+  ++game_;
   if (userModel_->getIsPrivate()) {
     pluginHelper_->logWatchEvent(variant().startPrivateGameEvent,
                                  cuti::doubleToString(userModel_->getPrivateTimeMode()));
@@ -511,14 +531,12 @@ void LiveTable<Board>::startOnlineGame() {
     splash->setOpacity(0);
     splash->setScale(0.6f);
     attach(splash, 999);
-    splash->play(
-        actions::sequence({actions::fadeIn(0.5f), actions::wait(0.5f), actions::fadeOut(0.5f),
-                           actions::call([self = engine::Retained<LiveTable>(this), splash] {
-                             splash->detach();
-                             self->startPending_ = false;
-                             self->useCoin();
-                             self->showMoveOrderNoticeAtGameStart();
-                           })}));
+    splash->play(actions::sequence(
+        {actions::fadeIn(0.5f), actions::wait(0.5f), actions::fadeOut(0.5f),
+         actions::call([self = engine::Retained<LiveTable>(this), splash, game = game_] {
+           splash->detach();
+           self->onSplashEnded(game);
+         })}));
   }
   myStartMark_->play(actions::fadeOut(1.5f));
   otherStartMark_->play(actions::fadeOut(1.5f));
@@ -527,7 +545,7 @@ void LiveTable<Board>::startOnlineGame() {
   if (engine::Node* card = childNamed(kOpponentProfile)) {
     if (isOpponentCardAutoShown()) {
       detachAllNamed(kOpponentProfile);
-      onCardClosed();
+      onCardClosed(/*byItsButton=*/false);
     } else {
       card->setZOrder(2);
     }
@@ -539,15 +557,25 @@ void LiveTable<Board>::startOnlineGame() {
   if (isMoveFirst_ && board_) board_->unlockBoard();
   clocks_.isLeftThinking = isMoveFirst_;
   showTotalLabels();
-  isGameStarted_ = true;
   startUpdates();
   if (presenceDot_ && variant().clearsPresenceAtStart) presenceDot_->clear();
 }
 
 template <class Board>
+void LiveTable<Board>::onSplashEnded(int game) {
+  if (game != game_) return;
+  if (phase_ == TablePhase::Starting) {
+    moveTo(TablePhase::Running);
+    useCoin();
+  }
+  // A game that ended during its splash still tells the move order, unless the table moved on.
+  if (!isBeforeGame() && phase_ != TablePhase::Leaving) showMoveOrderNoticeAtGameStart();
+}
+
+template <class Board>
 void LiveTable<Board>::useCoin() {
   // A game that ended during its splash costs nothing.
-  if (isGameFinished_) return;
+  if (phase_ != TablePhase::Running) return;
   userModel_->setCoin(userModel_->getCoin() - 1);
   userModel_->commitSetting();
   if (userModel_->getCoin() == 0) pluginHelper_->prepareVideoAd();
@@ -563,11 +591,11 @@ void LiveTable<Board>::showMoveOrderNoticeAtGameStart() {
 
 template <class Board>
 void LiveTable<Board>::resetGame(bool rebuild) {
-  isGameFinished_ = false;
-  isGameAborted_ = false;
+  settleResult();
+  // A table that is leaving stays so: the next game is the next table's.
+  if (phase_ != TablePhase::Leaving) moveTo(TablePhase::Seated);
   drawRefused_ = false;
   iStarted_ = false;
-  startPending_ = true;
   // An alarm of the last game must not keep the next game's first turn silent.
   stopAlarm();
   renewBoard(rebuild);
@@ -584,15 +612,25 @@ void LiveTable<Board>::resetGame(bool rebuild) {
 
 template <class Board>
 void LiveTable<Board>::resumeOnlineGame() {
-  startPending_ = false;
+  if (!isBeforeGame() && !isGameRunning()) {
+    engine::log("table", "resumeOnlineGame: the game has ended; nothing resumed");
+    return;
+  }
+  if (isBeforeGame()) {
+    ++game_;
+  }
+  moveTo(TablePhase::Running);
   detachAllNamed(kStartButton);
   showTotalLabels();
-  isGameStarted_ = true;
   startUpdates();
 }
 
 template <class Board>
 void LiveTable<Board>::syncLastMoveIdx(int lastIndex) {
+  if (!isBeforeGame() && !isGameRunning()) {
+    engine::log("table", "syncLastMoveIdx: the game has ended; nothing resumed");
+    return;
+  }
   clocks_.isLeftThinking = (lastIndex % 2 != 0) != isMoveFirst_;
   if (nextTableButton_) nextTableButton_->setVisible(false);
   if (eyeButton_) eyeButton_->setVisible(false);
@@ -601,6 +639,10 @@ void LiveTable<Board>::syncLastMoveIdx(int lastIndex) {
 
 template <class Board>
 void LiveTable<Board>::replayGame() {
+  if (isGameRunning() || phase_ == TablePhase::Aborted || phase_ == TablePhase::Leaving) {
+    engine::log("table", "replayGame: the game on the table is not over, or the table leaves");
+    return;
+  }
   resetGame(false);
   onStartBtn();
 }
@@ -675,9 +717,9 @@ void LiveTable<Board>::onPieceStartToMove() {
 template <class Board>
 void LiveTable<Board>::onMyMoveWritten() {
   const int lastPly = board_ ? board_->getMyMoveIndex() + (board_->isOtherMoveFlying() ? 1 : 0) : 0;
-  if (lastPly < 1 || !isOwnPly(lastPly)) {
-    // The opponent has replied already, or no move was sent: the clocks are the opponent's
-    // reply's. The move was stored all the same, so the connection is fine.
+  if (!isGameRunning() || lastPly < 1 || !isOwnPly(lastPly)) {
+    // The opponent has replied already, no move was sent, or the game is over: the clocks are not
+    // this move's. The move was stored all the same, so the connection is fine.
     engine::log("table", "onMyMoveWritten: a late acknowledgement; the clocks stay");
     stopTimer(kSlowConnectionTimer);
     if (slowConnectionShown_) reConnect();
@@ -695,6 +737,10 @@ void LiveTable<Board>::onMyMoveWritten() {
 
 template <class Board>
 void LiveTable<Board>::slowConnection(float) {
+  if (!isGameRunning() && phase_ != TablePhase::Result) {
+    engine::log("table", "slowConnection: no game is under way; no banner");
+    return;
+  }
   slowConnectionShown_ = true;
   stopUpdates();
   engine::Sprite* picture = boardPicture();
@@ -734,25 +780,61 @@ void LiveTable<Board>::reConnect() {
 template <class Board>
 void LiveTable<Board>::onOtherMoves(int fromCol, int fromRow, int toCol, int toRow, int index,
                                     bool isReplay) {
-  if (!board_ || index <= board_->getMyMoveIndex()) return;
-  if (index > board_->getMyMoveIndex() + 1) {
-    pluginHelper_->logFireBaseEvent(variant().moveIndexTooBigEvent);
-    return;
-  }
+  if (!acceptsOpponentMove(index, isReplay)) return;
   applyPieceSpeed();
   beforeOtherMoveApplied(index);
   if (isReplay) {
     board_->syncMove(fromCol, fromRow, toCol, toRow, isOwnPly(index));
     return;
   }
+  playOpponentMove(fromCol, fromRow, toCol, toRow, {index, /*isPacked=*/false, std::nullopt});
+}
+
+template <class Board>
+bool LiveTable<Board>::acceptsOpponentMove(int index, bool isReplay) {
+  if (!board_) return false;
+  // Moves played before the user came back may arrive before the game is resumed.
+  const bool applies = isReplay ? isBeforeGame() || isGameRunning() : isGameRunning();
+  if (!applies) {
+    engine::log("table", "the opponent's move " + cuti::doubleToString(index) +
+                             " comes when no game is under way; move dropped");
+    return false;
+  }
+  if (index <= board_->getMyMoveIndex()) return false;
+  // Applying a later move without the one before would put the two boards out of step.
+  if (index > board_->getMyMoveIndex() + 1) {
+    pluginHelper_->logFireBaseEvent(variant().moveIndexTooBigEvent);
+    return false;
+  }
+  return true;
+}
+
+template <class Board>
+void LiveTable<Board>::playOpponentMove(int fromCol, int fromRow, int toCol, int toRow,
+                                        const OpponentTurn& turn) {
   board_->onOtherMoves(fromCol, fromRow, toCol, toRow);
-  checkAndSyncTime(index);
+  beginUserTurn(turn);
+}
+
+template <class Board>
+void LiveTable<Board>::beginUserTurn(const OpponentTurn& turn) {
+  if (!turn.isPacked) {
+    checkAndSyncTime(turn.index);
+  } else if (turn.myTotalTime) {
+    lowerMyTotalTime(*turn.myTotalTime);
+  }
   clocks_.isLeftThinking = true;
   resetPerMoveClock(/*mine=*/true);
 }
 
 template <class Board>
 void LiveTable<Board>::syncTime(float seconds) {
+  if (!isGameRunning()) return;
+  lowerMyTotalTime(seconds);
+}
+
+template <class Board>
+void LiveTable<Board>::lowerMyTotalTime(float seconds) {
   clocks_.myTotalTime = std::min(seconds, clocks_.myTotalTime);
   myTotalLabel_->setText(cuti::timeToString(clocks_.myTotalTime));
 }
@@ -779,6 +861,7 @@ void LiveTable<Board>::onUserTimeOut(bool mine) {
 
 template <class Board>
 void LiveTable<Board>::onMoveExist() {
+  if (!isGameRunning()) return;
   thinkingSpinner_->setVisible(false);
   startUpdates();
 }
@@ -836,20 +919,43 @@ void LiveTable<Board>::addBoardCover(float height) {
 template <class Board>
 void LiveTable<Board>::onPlayerWin(const std::string& resultText, const std::string& /*detail*/,
                                    GAME_WIN_TYPE) {
-  if (isGameFinished_) return;
-  isGameFinished_ = true;
+  if (!isGameRunning()) {
+    engine::log("table", "onPlayerWin: no game is under way; \"" + resultText + "\" ignored");
+    return;
+  }
+  moveTo(TablePhase::Result);
   const GAME_RESULT result = resultOf(resultText);
+  pendingResult_ = result;
   if (board_) board_->saveGameToHistory(result, storedOpponentName());
   thinkingSpinner_->setPosition(thinkingSpinner_->position() + engine::Point{0, 200});
   thinkingSpinner_->setVisible(true);
-  play(
-      actions::sequence({actions::wait(0.5f),
-                         actions::call([self = engine::Retained<LiveTable>(this), result,
-                                        resultText] { self->onGameFinish(result, resultText); })}));
+  play(actions::sequence(
+      {actions::wait(0.5f),
+       actions::call([self = engine::Retained<LiveTable>(this), game = game_, result, resultText] {
+         if (self->game_ == game && self->phase_ == TablePhase::Result) {
+           self->onGameFinish(result, resultText);
+         }
+       })}));
 }
 
 template <class Board>
 void LiveTable<Board>::onGameFinish(GAME_RESULT result, const std::string& resultText) {
+  if (phase_ != TablePhase::Result) {
+    engine::log("table", "onGameFinish: no result waits for its settlement");
+    return;
+  }
+  settleGame(result);
+  showResult(resultText);
+}
+
+template <class Board>
+void LiveTable<Board>::settleResult() {
+  if (phase_ == TablePhase::Result) settleGame(pendingResult_);
+}
+
+template <class Board>
+void LiveTable<Board>::settleGame(GAME_RESULT result) {
+  moveTo(TablePhase::Settled);
   detachAllNamed(kOpponentProfile);
   detachAllNamed(kMyProfile);
   lockFinishedBoard();
@@ -866,10 +972,11 @@ void LiveTable<Board>::onGameFinish(GAME_RESULT result, const std::string& resul
     pluginHelper_->logWatchEvent(variant().privateGameFinishEvent,
                                  cuti::doubleToString(userModel_->getPrivateTimeMode()));
   }
-  isGameStarted_ = false;
-  iStarted_ = false;
   stopUpdates();
+}
 
+template <class Board>
+void LiveTable<Board>::showResult(const std::string& resultText) {
   if (GameFinishPopUp* popUp = GameFinishPopUp::create()) {
     attachNamed(popUp, kFinishPopUp, variant().popUpZOrder);
     popUp->setPopUpDelegate(this);
@@ -897,13 +1004,15 @@ void LiveTable<Board>::onGameError(bool fatal) {
     leaveToMenu(MenuLeave::KeepFlags);
     return;
   }
-  if (isGameAborted_) {
-    engine::log("table", "onGameError: the game is aborted already");
+  if (!isGameRunning()) {
+    engine::log("table", phase_ == TablePhase::Aborted
+                             ? "onGameError: the game is aborted already"
+                             : "onGameError: no game is under way; nothing aborted");
     return;
   }
-  isGameAborted_ = true;
-  startPending_ = true;
-  stopUpdates();
+  // The game ends here: it pays nothing more and is not stored.
+  moveTo(TablePhase::Aborted);
+  stopGame();
   onCoinRewarded(2);
   if (ConfirmPopUp* dialog = ConfirmPopUp::create()) {
     dialog->setYesType(CONFIRM_GAME_ABORTED);
@@ -916,6 +1025,30 @@ void LiveTable<Board>::onGameError(bool fatal) {
 template <class Board>
 void LiveTable<Board>::saveGame() {
   if (board_) board_->saveGame();
+}
+
+template <class Board>
+void LiveTable<Board>::onUserWin(int result) {
+  if (!isGameRunning() || !board_) {
+    engine::log("table", "onUserWin: no game is under way; the host's result is ignored");
+    return;
+  }
+  if (result == 1) {
+    board_->onIWin(true);
+  } else if (result == 0) {
+    board_->drawUI();
+  } else {
+    board_->onOtherWin();
+  }
+}
+
+template <class Board>
+void LiveTable<Board>::onNoMove() {
+  if (!isGameRunning() || !board_) {
+    engine::log("table", "onNoMove: no game is under way; no win");
+    return;
+  }
+  board_->onIWin(false);
 }
 
 template <class Board>
@@ -934,26 +1067,26 @@ void LiveTable<Board>::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
       replayGame();
       break;
     case BUTTON_HOME:
-      if (isGameStarted_) {
+      if (getIsGameStarted()) {
         askLeaveRoom();
         break;
       }
       leaveToMenu(MenuLeave::ClearFlags);
       break;
     case BUTTON_DRAW:
-      if (!isGameStarted_ || drawRefused_) break;
+      if (!getIsGameStarted() || drawRefused_) break;
       pluginHelper_->logFireBaseEvent("DRAW_REQUEST");
       askConfirm(CONFIRM_OFFER_DRAW, "Draw", "Do you really\n want to draw?", "Cầu Hoà",
                  "Bạn có thực sự\n muốn hoà không?");
       break;
     case BUTTON_RESIGN:
-      if (isGameStarted_) {
+      if (getIsGameStarted()) {
         askConfirm(CONFIRM_RESIGN, "Resign", "You will lose\n the game", "Đầu Hàng",
                    "Bạn Sẽ Bị Thua");
       }
       break;
     case BUTTON_EXIT:
-      if (isGameRunning()) {
+      if (getIsGameStarted() && !getIsGameFinished()) {
         askExit();
       } else {
         leaveRoomAndQuit();
@@ -961,35 +1094,22 @@ void LiveTable<Board>::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
       break;
     case BUTTON_RESIGN_YES:
       pluginHelper_->logFireBaseEvent("YES_SURRENDER");
-      if (board_) board_->surrender();
+      // The question may outlive its game.
+      if (isGameRunning() && board_) board_->surrender();
       stopAlarm();
       break;
-    case BUTTON_LEAVE_YES: {
-      if (variant().leaveYesEvent) pluginHelper_->logFireBaseEvent(variant().leaveYesEvent);
-      // The question may outlive its game: a game with its result is only left.
-      const bool resigns = isGameRunning();
-      endGameByLeaving();
-      if (resigns) surrenderOnHost();
-      if (resigns && board_) board_->saveGameToHistory(RESULT_LOSS, storedOpponentName());
-      leaveToMenu(MenuLeave::ClearFlagsThroughAdvert);
+    case BUTTON_LEAVE_YES:
+      resignAndLeave(/*quitsApp=*/false);
       break;
-    }
-    case BUTTON_EXIT_YES: {
-      const bool resigns = isGameRunning();
-      if (resigns && board_) board_->saveGameToHistory(RESULT_LOSS, storedOpponentName());
-      // The app ends when the leave completes: what the game changed in the settings is kept.
-      userModel_->commitSetting();
-      if (resigns) surrenderOnHost();
-      endGameByLeaving();
-      leaveRoomAndQuit();
+    case BUTTON_EXIT_YES:
+      resignAndLeave(/*quitsApp=*/true);
       break;
-    }
     case BUTTON_DRAW_YES:
       pluginHelper_->sendDrawRequest();
       break;
     case BUTTON_DRAW_ACCEPT:
       pluginHelper_->logFireBaseEvent("DRAW_AGREE");
-      if (board_) board_->onDraw();
+      if (isGameRunning() && board_) board_->onDraw();
       break;
     case BUTTON_DRAW_REFUSE:
       pluginHelper_->logFireBaseEvent("DRAW_REFUSE");
@@ -1006,20 +1126,14 @@ void LiveTable<Board>::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
       break;
     }
     case BUTTON_NEXT_TABLE:
-      if (isGameStarted_) {
+      if (getIsGameStarted()) {
         askLeaveRoom();
         break;
       }
-      nextTableButton_->setTouchable(false);
-      pluginHelper_->logFireBaseEvent("next_room");
-      isGameFinished_ = true;
-      thinkingSpinner_->setVisible(true);
-      leaveJob_ = LEAVE_JOB_NEXT_TABLE;
-      clearPrivateAndAutoNext();
-      leaveRoomOnHost();
+      leaveForNextTable("next_room", /*endsChoices=*/true);
       break;
     case BUTTON_START_MATCH:
-      if (isGameFinished_) {
+      if (phase_ == TablePhase::Result || phase_ == TablePhase::Settled) {
         detachAllNamed(kFinishPopUp);
         replayGame();
       } else if (!iStarted_) {
@@ -1040,6 +1154,7 @@ void LiveTable<Board>::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
 
 template <class Board>
 void LiveTable<Board>::leaveRoomAndQuit() {
+  beginLeaving();
   clearPrivateAndAutoNext();
   leaveJob_ = LEAVE_JOB_QUIT_APP;
   quickAfterLeave_ = true;
@@ -1064,7 +1179,7 @@ void LiveTable<Board>::onFirstKeyClick() {
 
 template <class Board>
 void LiveTable<Board>::onDoubleKey() {
-  if (isGameRunning()) {
+  if (getIsGameStarted() && !getIsGameFinished()) {
     askExit();
   } else {
     leaveRoomAndQuit();
@@ -1073,7 +1188,7 @@ void LiveTable<Board>::onDoubleKey() {
 
 template <class Board>
 void LiveTable<Board>::showDrawRequest() {
-  if (!isGameStarted_) return;
+  if (!getIsGameStarted()) return;
   askConfirm(CONFIRM_ANSWER_DRAW, "Draw", "Do you agree\nto draw the game?", "Cầu Hoà",
              "Đối thủ muốn hoà\nBạn có đồng ý?");
 }
@@ -1122,7 +1237,7 @@ void LiveTable<Board>::clearPrivateAndAutoNext() {
 template <class Board>
 void LiveTable<Board>::leaveToMenu(MenuLeave how) {
   if (how != MenuLeave::KeepFlags) clearPrivateAndAutoNext();
-  isGameFinished_ = true;
+  beginLeaving();
   leaveRoomOnHost();
   if (how == MenuLeave::ClearFlagsThroughAdvert) {
     // The advertisement opens over the menu that follows the splash.
@@ -1138,9 +1253,45 @@ void LiveTable<Board>::openMenu() {
 }
 
 template <class Board>
-void LiveTable<Board>::endGameByLeaving() {
+void LiveTable<Board>::leaveForNextTable(const char* event, bool endsChoices) {
+  nextTableButton_->setTouchable(false);
+  pluginHelper_->logFireBaseEvent(event);
+  beginLeaving();
+  thinkingSpinner_->setVisible(true);
+  leaveJob_ = LEAVE_JOB_NEXT_TABLE;
+  if (endsChoices) clearPrivateAndAutoNext();
+  leaveRoomOnHost();
+}
+
+template <class Board>
+void LiveTable<Board>::resignAndLeave(bool quitsApp) {
+  if (!quitsApp && variant().leaveYesEvent) {
+    pluginHelper_->logFireBaseEvent(variant().leaveYesEvent);
+  }
+  // The question may outlive its game: a game that has its result, or was aborted, is only left.
+  const bool resigns = isGameRunning();
+  if (resigns && board_) board_->saveGameToHistory(RESULT_LOSS, storedOpponentName());
+  // The app ends when the leave completes: what the game changed in the settings is kept.
+  if (quitsApp) userModel_->commitSetting();
   stopAlarm();
-  isGameFinished_ = true;
+  beginLeaving();
+  if (resigns) surrenderOnHost();
+  if (quitsApp) {
+    leaveRoomAndQuit();
+  } else {
+    leaveToMenu(MenuLeave::ClearFlagsThroughAdvert);
+  }
+}
+
+template <class Board>
+void LiveTable<Board>::beginLeaving() {
+  settleResult();
+  if (phase_ != TablePhase::Leaving) moveTo(TablePhase::Leaving);
+  stopGame();
+}
+
+template <class Board>
+void LiveTable<Board>::stopGame() {
   stopUpdates();
   if (!board_) return;
   board_->abandonGame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Scene.h"
@@ -79,6 +80,10 @@ class LiveTable : public TableScene {
   void onGameFinish(GAME_RESULT result, const std::string& resultText);
   void onGameError(bool fatal) override;
   void saveGame();
+  // The host's result: 1 the user won, 0 a draw, any other value the opponent won.
+  void onUserWin(int result);
+  // The host found no move of the opponent's after its clock ran out: the user wins.
+  void onNoMove();
 
   // Popups, back key and leaving
   void onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) override;
@@ -143,6 +148,21 @@ class LiveTable : public TableScene {
   // The play-again and home buttons of a finished game's final position, once made.
   virtual void onSmallButtonAdded(engine::Button&, bool) {}
 
+  // The opponent's turn that a received move ends, to be handed over once the board plays it.
+  struct OpponentTurn {
+    int index = 0;
+    // The packed form carries the user's remaining time instead of asking for a sync.
+    bool isPacked = false;
+    std::optional<float> myTotalTime;
+  };
+  // The index checks of a received move, once the phase accepts it: only the next index applies.
+  bool acceptsOpponentMove(int index, bool isReplay);
+  // Plays the opponent's live move on the board; the turn passes to the user.
+  void playOpponentMove(int fromCol, int fromRow, int toCol, int toRow, const OpponentTurn& turn);
+  // The user's clock runs again from the full allowance.
+  void beginUserTurn(const OpponentTurn& turn);
+  void lowerMyTotalTime(float seconds);
+
   // Shared steps
   void searchByTimeMode(void (PluginHelper::*scanTime)(int), void (PluginHelper::*scanAll)());
   // Replaces the board by a new one of the table's theme, placed and connected.
@@ -159,13 +179,19 @@ class LiveTable : public TableScene {
   // Every way to the lobby: the game counts as finished, the host is told, and the menu (or the
   // splash before it) replaces the table.
   void leaveToMenu(MenuLeave how);
+  void leaveForNextTable(const char* event, bool endsChoices) override;
+  // The answers Yes to leaving and to exiting during a game: a running game is resigned and stored
+  // as lost, then the table leaves for the menu through the advertisement or out of the app.
+  void resignAndLeave(bool quitsApp);
+  // The first step of every leave: a game with its result is settled, and the game stops.
+  void beginLeaving();
+  // The game stops for good: no clock runs, the board takes no move and gives no result.
+  void stopGame();
   // The private room and the auto-next choice end: the user model's flags and the table's own.
   void clearPrivateAndAutoNext();
   // Replaces the table by a new menu; nothing is sent to the host.
   void openMenu();
   void stopAlarm();
-  // The user leaves: the game is over without a later result, its clocks and board stopped.
-  void endGameByLeaving();
   void askLeaveRoom();
   void askExit();
   void askConfirm(CONFIRM_TYPE type, const char* englishTitle, const char* englishMessage,
@@ -182,10 +208,19 @@ class LiveTable : public TableScene {
   void addBoardCover(float height);
   // The board picture's height on the screen.
   float boardCoverHeight() const;
-  bool isGameRunning() const { return isGameStarted_ && !isGameFinished_; }
+
+  // The end of a game, in its two halves: the count of its score and coins, then the popup and
+  // what follows it. A game that has its result when the table leaves or resets gets the count.
+  void settleGame(GAME_RESULT result);
+  void showResult(const std::string& resultText);
+  void settleResult();
+  // The end of the start splash of the game it was started for.
+  void onSplashEnded(int game);
 
   std::unique_ptr<Board> board_;
   RoomNumberBar roomBar_;
-  // This game was aborted by a board error: its refund and dialog were given.
-  bool isGameAborted_ = false;
+  // Counts the games started at this table: a delayed step acts only on the game that started it.
+  int game_ = 0;
+  // The result of the game in the phase Result, until its settlement.
+  GAME_RESULT pendingResult_ = RESULT_DRAW;
 };

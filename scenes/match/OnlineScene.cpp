@@ -1,6 +1,6 @@
 #include "scenes/match/OnlineScene.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "bridge/PluginHelper.h"
 #include "bridge/ShortMoveCode.h"
@@ -52,37 +52,28 @@ void OnlineScene::onRoomReady(bool flag, MOVE_MODE moveMode) {
 }
 
 void OnlineScene::onOtherMoves(int code, int index, bool isReplay) {
-  if (!board_ || index <= board_->getMyMoveIndex()) return;
-  // Applying a later move without the one before would put the two boards out of step.
-  if (index > board_->getMyMoveIndex() + 1) {
-    pluginHelper_->logFireBaseEvent(variant().moveIndexTooBigEvent);
-    return;
-  }
+  if (!acceptsOpponentMove(index, isReplay)) return;
   const ShortMoveCode move = ShortMoveCode::decode(code);
   // The opponent counts the user's clock: it may lower it, never raise it above the time control.
   const auto clocks = TimeControl::ofTable(isPrivate_).startingClocks();
   const bool isTimeUsable = !clocks || move.seconds <= clocks->total;
   if (!isTimeUsable) engine::log("table", "packed move: time above the time control; ignored");
-  const auto lowerMyClock = [&] {
-    if (!isTimeUsable) return;
-    clocks_.myTotalTime = std::min(move.seconds, clocks_.myTotalTime);
-    myTotalLabel_->setText(cuti::timeToString(clocks_.myTotalTime));
-  };
+  const std::optional<float> myTime =
+      isTimeUsable ? std::optional<float>(move.seconds) : std::nullopt;
   if (isReplay) {
     const bool mine = isOwnPly(index);
     board_->syncMove(move.fromCol, move.fromRow, move.toCol, move.toRow, mine);
+    if (!myTime) return;
     if (!mine) {
-      lowerMyClock();
-    } else if (isTimeUsable) {
-      clocks_.otherTotalTime = move.seconds;
+      lowerMyTotalTime(*myTime);
+    } else {
+      clocks_.otherTotalTime = *myTime;
       otherTotalLabel_->setText(cuti::timeToString(clocks_.otherTotalTime));
     }
     return;
   }
-  board_->onOtherMoves(move.fromCol, move.fromRow, move.toCol, move.toRow);
-  lowerMyClock();
-  clocks_.isLeftThinking = true;
-  resetPerMoveClock(/*mine=*/true);
+  playOpponentMove(move.fromCol, move.fromRow, move.toCol, move.toRow,
+                   {index, /*isPacked=*/true, myTime});
 }
 
 void OnlineScene::onWriteMoveFail() {

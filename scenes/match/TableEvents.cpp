@@ -88,26 +88,16 @@ void TableEvents::onLeaveRoomComplete() {
 }
 
 void TableEvents::onUserWin(int result) {
-  onTable([&](auto& table) {
-    auto* board = table.getBoard();
-    if (!board) return;
-    if (result == 1) {
-      board->onIWin(true);
-    } else if (result == 0) {
-      board->drawUI();
-    } else {
-      board->onOtherWin();
-    }
-  });
+  onTable([&](auto& table) { table.onUserWin(result); });
 }
 
 void TableEvents::onNoMove() {
   if (OnlineScene* table = onlineTable()) {
     PluginHelper::getInstance()->logFireBaseEvent("no_move_chess_timeout");
-    if (OnlineBoard* board = table->getBoard()) board->onIWin(false);
+    table->onNoMove();
   } else if (BlindChessScene* blind = findMainLayer<BlindChessScene>()) {
     PluginHelper::getInstance()->logFireBaseEvent("no_move_blind_timeout");
-    if (BlindBoard* board = blind->getBoard()) board->onIWin(false);
+    blind->onNoMove();
   }
 }
 

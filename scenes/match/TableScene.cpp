@@ -1,5 +1,6 @@
 #include "scenes/match/TableScene.h"
 
+#include <cassert>
 #include <initializer_list>
 #include <utility>
 
@@ -70,6 +71,72 @@ void TableScene::onExit() {
   rendererListener_.reset();
   stopUpdatesAndTimers();
   ColorLayer::onExit();
+}
+
+// The phase
+
+bool TableScene::isAllowedMove(TablePhase from, TablePhase to) {
+  using P = TablePhase;
+  if (from == to) return true;
+  // A game with its result is settled before the table does anything else with it.
+  if (from == P::Result) return to == P::Settled;
+  // Back to the search: the host completed a leave (or asked for none).
+  if (to == P::Searching) return true;
+  switch (from) {
+    case P::Searching:
+    case P::Seated:
+      return to == P::Seated || to == P::Starting || to == P::Running || to == P::Leaving;
+    case P::Starting:
+      return to == P::Running || to == P::Aborted || to == P::Result || to == P::Leaving;
+    case P::Running:
+      return to == P::Aborted || to == P::Result || to == P::Leaving;
+    case P::Aborted:
+      return to == P::Leaving;
+    case P::Settled:
+      return to == P::Seated || to == P::Leaving;
+    case P::Result:
+    case P::Leaving:
+      return false;
+  }
+  return false;
+}
+
+void TableScene::moveTo(TablePhase next) {
+  assert(isAllowedMove(phase_, next));
+  phase_ = next;
+  // The user's start belongs to one game.
+  if (next == TablePhase::Searching || next == TablePhase::Seated || next == TablePhase::Settled) {
+    iStarted_ = false;
+  }
+}
+
+bool TableScene::getIsGameFinished() const {
+  return phase_ == TablePhase::Result || phase_ == TablePhase::Settled ||
+         phase_ == TablePhase::Leaving;
+}
+
+bool TableScene::getIsGameStarted() const {
+  return phase_ == TablePhase::Starting || phase_ == TablePhase::Running ||
+         phase_ == TablePhase::Aborted || phase_ == TablePhase::Result;
+}
+
+bool TableScene::getStartPending() const {
+  return isBeforeGame() || phase_ == TablePhase::Starting || phase_ == TablePhase::Aborted;
+}
+
+// The accessors put the table in a phase directly: no move is asked of them.
+void TableScene::setIsGameStarted(bool value) { phase_ = phaseOf(value, getIsGameFinished()); }
+
+void TableScene::setIsGameFinished(bool value) { phase_ = phaseOf(getIsGameStarted(), value); }
+
+TablePhase TableScene::phaseOf(bool started, bool finished) const {
+  if (started && finished) return TablePhase::Result;
+  if (started) {
+    if (phase_ == TablePhase::Running || phase_ == TablePhase::Aborted) return phase_;
+    return phase_ == TablePhase::Result ? TablePhase::Running : TablePhase::Starting;
+  }
+  if (finished) return phase_ == TablePhase::Leaving ? phase_ : TablePhase::Settled;
+  return phase_ == TablePhase::Searching ? phase_ : TablePhase::Seated;
 }
 
 bool TableScene::isLongBoard() const {
@@ -196,7 +263,7 @@ void TableScene::fitName(engine::Label& label, float clipWidth) {
 // The opponent's presence
 
 void TableScene::onUserWaveBack(const std::string&) {
-  if (isGameStarted_) return;
+  if (getIsGameStarted()) return;
   stopTimer(kPresenceTimer);
   updateOpponentStatus(true);
 }
@@ -329,12 +396,12 @@ void TableScene::flyEmoji(const std::string& code, engine::Node& parent, engine:
 void TableScene::onAppEnterBackground() {
   // A video covers the app without the user leaving it.
   if (getIsShowingVideo()) return;
-  if (isGameStarted_ && !isGameFinished_) {
+  if (getIsGameStarted() && !getIsGameFinished()) {
     pluginHelper_->removePlayingRoom();
     return;
   }
   // The owner of a waiting private room leaves the app to send its number to a friend.
-  if (isGameFinished_ || !childNamed(kPrivateRoomLabel)) {
+  if (getIsGameFinished() || !childNamed(kPrivateRoomLabel)) {
     pluginHelper_->checkInterstitialAndLeaveRoom();
   }
 }
@@ -602,12 +669,7 @@ void TableScene::startSearching() {
 
 void TableScene::onNextTableBtn() {
   closeCardsForNextTable();
-  nextTableButton_->setTouchable(false);
-  pluginHelper_->logFireBaseEvent("home_back_btn");
-  isGameFinished_ = true;
-  thinkingSpinner_->setVisible(true);
-  leaveJob_ = LEAVE_JOB_NEXT_TABLE;
-  leaveRoomOnHost();
+  leaveForNextTable("home_back_btn", /*endsChoices=*/false);
 }
 
 void TableScene::closeCardsForNextTable() {
@@ -659,7 +721,7 @@ void TableScene::onMyAvatarBtn() {
   if (childNamed(kMyProfile)) {
     detachAllNamed(kMyProfile);
     showStartAndResult(true);
-    onCardClosed();
+    onCardClosed(/*byItsButton=*/true);
     return;
   }
   if (openMyCard()) showStartAndResult(false);
@@ -671,7 +733,7 @@ void TableScene::onOtherAvatarBtn() {
   if (childNamed(kOpponentProfile)) {
     detachAllNamed(kOpponentProfile);
     showStartAndResult(true);
-    onCardClosed();
+    onCardClosed(/*byItsButton=*/true);
     return;
   }
   if (openOpponentCard(/*isAutoShow=*/false)) showStartAndResult(false);
@@ -693,7 +755,7 @@ bool TableScene::openMyCard() {
   if (!card) return false;
   card->setDelegate(this);
   attachCard(*card, kMyProfile, /*isAutoShow=*/false);
-  if (isGameStarted_ && !isGameFinished_) card->hideNextBtn();
+  if (getIsGameStarted() && !getIsGameFinished()) card->hideNextBtn();
   return true;
 }
 
@@ -706,7 +768,7 @@ bool TableScene::openOpponentCard(bool isAutoShow) {
   card->setDelegate(this);
   if (isAutoShow) card->layerAutoShow();
   attachCard(*card, kOpponentProfile, isAutoShow);
-  if (isGameStarted_ && !isGameFinished_) card->hideNextBtn();
+  if (getIsGameStarted() && !getIsGameFinished()) card->hideNextBtn();
   return true;
 }
 

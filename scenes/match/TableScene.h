@@ -34,10 +34,33 @@ enum LEAVEROOM_JOB : int {
   LEAVE_JOB_SEATED = 2,
 };
 
+// The phase of the game at a table. The host's events and the user's taps arrive in any order:
+// each asks the phase whether it applies, and the table moves it only along the moves that
+// TableScene::isAllowedMove() names.
+enum class TablePhase {
+  // No opponent yet, or back to the search after a leave.
+  Searching,
+  // An opponent (or the own room) waits for both starts.
+  Seated,
+  // The game runs under its start splash: it has not really begun, and costs nothing yet.
+  Starting,
+  // The game has really begun.
+  Running,
+  // A board error ended the game, which was refunded: nothing of it pays or is stored any more.
+  Aborted,
+  // The game has its result and is stored; its settlement follows.
+  Result,
+  // Score and coins counted, the result shown; the table waits for the next game.
+  Settled,
+  // The table asked the host to leave its room.
+  Leaving,
+};
+
 // What the normal and the face-down table share that does not touch their boards: the members of a
-// table with their accessors, the player panels, the presence check, the coin credit, chat and
-// spectators, and the trips to the background. LiveTable adds the game on its board; the host's
-// events reach the running table through the main layer, which this class registers for both.
+// table with their accessors, the phase of its game, the player panels, the presence check, the
+// coin credit, chat and spectators, and the trips to the background. LiveTable adds the game on its
+// board; the host's events reach the running table through the main layer, which this class
+// registers for both.
 class TableScene : public engine::ColorLayer,
                    public BoardDelegate,
                    public PopUpDelegate,
@@ -145,6 +168,11 @@ class TableScene : public engine::ColorLayer,
   void onAppEnterBackground();
   void onAppEnterForeground();
 
+  // The phase
+  TablePhase getPhase() const { return phase_; }
+  // The moves of the phase; a phase may also stay as it is.
+  static bool isAllowedMove(TablePhase from, TablePhase to);
+
   // The table's board, for the steps that only look at it.
   virtual engine::Sprite* boardPicture() const = 0;
   virtual int boardSkin() const = 0;
@@ -166,8 +194,10 @@ class TableScene : public engine::ColorLayer,
   virtual void setOtherTotalTime(float value) { clocks_.otherTotalTime = value; }
   virtual bool getIsLeftThinking() const { return clocks_.isLeftThinking; }
   virtual void setIsLeftThinking(bool value) { clocks_.isLeftThinking = value; }
-  virtual bool getIsGameFinished() const { return isGameFinished_; }
-  virtual void setIsGameFinished(bool value) { isGameFinished_ = value; }
+  // The game on the table has ended, or the table is being left.
+  virtual bool getIsGameFinished() const;
+  // The accessors of the phase's flags set the phase those flags describe.
+  virtual void setIsGameFinished(bool value);
   virtual int getTutorCount() const { return tutorCount_; }
   virtual void setTutorCount(int value) { tutorCount_ = value; }
   virtual float getFlyS() const { return flyS_; }
@@ -184,8 +214,9 @@ class TableScene : public engine::ColorLayer,
   }
   virtual bool getIsMoveFirst() const { return isMoveFirst_; }
   virtual void setIsMoveFirst(bool value) { isMoveFirst_ = value; }
-  virtual bool getIsGameStarted() const { return isGameStarted_; }
-  virtual void setIsGameStarted(bool value) { isGameStarted_ = value; }
+  // A game was started or resumed, and is not yet settled.
+  virtual bool getIsGameStarted() const;
+  virtual void setIsGameStarted(bool value);
   virtual bool getIStarted() const { return iStarted_; }
   virtual void setIStarted(bool value) { iStarted_ = value; }
   virtual bool getIWin() const { return iWin_; }
@@ -257,13 +288,27 @@ class TableScene : public engine::ColorLayer,
     return controlNodes_;
   }
   bool getSlowConnectionShown() const { return slowConnectionShown_; }
-  bool getStartPending() const { return startPending_; }
+  // The game being set up has not really begun for the user: an opponent who leaves aborts it.
+  bool getStartPending() const;
 
  protected:
   TableScene();
 
   bool init() override;
   void onExit() override;
+
+  // Moves the phase along one of its moves; the table asks the phase before it calls this.
+  void moveTo(TablePhase next);
+  // The phase that the two flags describe, the nearest to the present one.
+  TablePhase phaseOf(bool started, bool finished) const;
+  // The game is under way and has no result; an aborted game has ended.
+  bool isGameRunning() const {
+    return phase_ == TablePhase::Starting || phase_ == TablePhase::Running;
+  }
+  // No game is under way yet: the table searches or is seated.
+  bool isBeforeGame() const {
+    return phase_ == TablePhase::Searching || phase_ == TablePhase::Seated;
+  }
 
   // The widgets of the screen, built in this order by the table's loadLayer.
   void addBackKeyLayer();
@@ -276,6 +321,10 @@ class TableScene : public engine::ColorLayer,
 
   // The controls
   void onNextTableBtn();
+  // The leave for the next table, the same step for the button and for the menu's answer, which
+  // log their own events and of which only the answer ends the private room and the auto-next
+  // choice.
+  virtual void leaveForNextTable(const char* event, bool endsChoices) = 0;
   void onRightNameFrame();
   // The profile cards and the spectator list open on a second tap and close on the next.
   void onMyAvatarBtn();
@@ -322,9 +371,9 @@ class TableScene : public engine::ColorLayer,
   virtual void onMenuOpened(OnlinePopUp&) {}
   // Hangs a profile card on the table; `isAutoShow` is the opponent's card opened on arrival.
   virtual void attachCard(engine::Node& card, const char* name, bool isAutoShow);
-  // A profile card was closed by its avatar button, or the table took away the opponent's card
-  // that opened by itself.
-  virtual void onCardClosed() {}
+  // A profile card was closed by its avatar button, or (`byItsButton` false) the table took away
+  // the opponent's card that opened by itself.
+  virtual void onCardClosed(bool /*byItsButton*/) {}
   // The next-table button closes the open cards first.
   virtual void closeCardsForNextTable();
   // A chat line, its bar or an emoji has just been put on the screen, meant for this global
@@ -337,7 +386,8 @@ class TableScene : public engine::ColorLayer,
   int boardIdx_ = 1;
   GAME_MODE gameMode_ = MODE_CHESS;
   TableClocks clocks_;
-  bool isGameFinished_ = false;
+  // In place of isGameFinished, isGameStarted and startPending, which it gives.
+  TablePhase phase_ = TablePhase::Searching;
   int tutorCount_ = 0;
   float flyS_ = 0;
   bool isTutorFinished_ = true;
@@ -345,7 +395,6 @@ class TableScene : public engine::ColorLayer,
   ChessUser* myUser_ = nullptr;
   std::unique_ptr<ChessUser> opponentUser_;
   bool isMoveFirst_ = false;
-  bool isGameStarted_ = false;
   bool iStarted_ = false;
   bool iWin_ = false;
   bool autoReady_ = false;
@@ -397,7 +446,6 @@ class TableScene : public engine::ColorLayer,
   engine::Retained<engine::Canvas> presenceDot_;
   UserModel* userModel_ = nullptr;
   bool slowConnectionShown_ = false;
-  bool startPending_ = true;
   engine::Subscription rendererListener_;
 
   // The frames of the name panels, which the screen builds around the labels.

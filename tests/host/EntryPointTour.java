@@ -30,8 +30,14 @@ public final class EntryPointTour {
 
   private static final float[] PRIVATE_AREA = {313.5f, 1197};
 
-  /** The screens an entry point is called on, and how the tour gets there. */
-  private enum Screen { MENU, TABLE, BLIND_TABLE, ROOM_LIST, PRIVATE_ROOM }
+  /** The opponent's horse from h0 to g2 in the opponent's frame, in the packed form, one minute. */
+  private static final int PACKED_HORSE_MOVE = (7 << 28) | (6 << 20) | (2 << 16) | (1 << 10);
+
+  /**
+   * The screens an entry point is called on, and how the tour gets there. A table's moves and
+   * clocks count only while its game runs: on a game screen the opponent is to move.
+   */
+  private enum Screen { MENU, TABLE, GAME, BLIND_TABLE, BLIND_GAME, ROOM_LIST, PRIVATE_ROOM }
 
   /**
    * One call. An expectation "host: name(..." is a host call that must follow, "screen: Name" the
@@ -96,7 +102,7 @@ public final class EntryPointTour {
       new Case("onUserWaveBack", Screen.TABLE, () -> HostActivity.onUserWaveBack("Hi"), ""),
       new Case("onUserWin", Screen.TABLE, () -> HostActivity.onUserWin(1), ""),
       new Case(
-          "onNoMove", Screen.BLIND_TABLE, HostActivity::onNoMove, "host: blindGameFinish(1, 0)"),
+          "onNoMove", Screen.BLIND_GAME, HostActivity::onNoMove, "host: blindGameFinish(1, 0)"),
       new Case(
           "showElo", Screen.TABLE, () -> HostActivity.showElo(1500, 3, 2, 1600, 4, 5), "picture"),
       new Case("onDrawRequest", Screen.TABLE, HostActivity::onDrawRequest, ""),
@@ -106,16 +112,16 @@ public final class EntryPointTour {
       new Case("onReconnect", Screen.TABLE, HostActivity::onReconnect, ""),
       new Case("updateScore", Screen.TABLE, () -> HostActivity.updateScore(1.5f, 0.5f), "picture"),
       // Moves and clocks
-      new Case("onShortMoveReceived", Screen.TABLE,
-          () -> HostActivity.onShortMoveReceived(1234, 1, false), "picture"),
+      new Case("onShortMoveReceived", Screen.GAME,
+          () -> HostActivity.onShortMoveReceived(PACKED_HORSE_MOVE, 1, false), "picture"),
       new Case("onMoveReceived", Screen.TABLE,
           () -> HostActivity.onMoveReceived(1, 2, 4, 2, 1, false), ""),
-      new Case("onShortMoveExist", Screen.TABLE,
-          () -> HostActivity.onShortMoveExist(1234, 1), "picture"),
+      new Case("onShortMoveExist", Screen.GAME,
+          () -> HostActivity.onShortMoveExist(PACKED_HORSE_MOVE, 1), "picture"),
       new Case(
-          "onMoveExist", Screen.TABLE, () -> HostActivity.onMoveExist(1, 2, 4, 2, 1), "picture"),
+          "onMoveExist", Screen.GAME, () -> HostActivity.onMoveExist(1, 2, 4, 2, 1), "picture"),
       new Case("syncLastMoveIdx", Screen.TABLE, () -> HostActivity.syncLastMoveIdx(0), "picture"),
-      new Case("onTimeSynced", Screen.TABLE, () -> HostActivity.onTimeSynced(300f), "picture"),
+      new Case("onTimeSynced", Screen.GAME, () -> HostActivity.onTimeSynced(300f), "picture"),
       new Case("onWriteMoveComplete", Screen.TABLE, HostActivity::onWriteMoveComplete, ""),
       new Case("onWriteMoveFail", Screen.TABLE, HostActivity::onWriteMoveFail,
           "host: logEventWithFirebase(\"move_back\")"),
@@ -123,7 +129,7 @@ public final class EntryPointTour {
           () -> HostActivity.onBlindMoveReceived(1242, 1, false), ""),
       new Case("onBlindPosReceived", Screen.BLIND_TABLE,
           () -> HostActivity.onBlindPosReceived(1, 2, 4, 2, 1, false), ""),
-      new Case("onBlindMoveExist", Screen.BLIND_TABLE,
+      new Case("onBlindMoveExist", Screen.BLIND_GAME,
           () -> HostActivity.onBlindMoveExist(1242, 1), "picture"),
       // Face-down layouts
       new Case("onPieceOpened", Screen.BLIND_TABLE, () -> HostActivity.onPieceOpened(0), ""),
@@ -242,7 +248,9 @@ public final class EntryPointTour {
     switch (screen) {
       case MENU -> openMenu();
       case TABLE -> openTable(0, "OnlineScene");
+      case GAME -> openGame(0, "OnlineScene");
       case BLIND_TABLE -> openTable(1, "BlindChessScene");
+      case BLIND_GAME -> openGame(1, "BlindChessScene");
       case ROOM_LIST -> openArea(WATCH_AREA, "SelectRoomScene");
       case PRIVATE_ROOM -> openArea(PRIVATE_AREA, "PrivateRoomScene");
     }
@@ -261,6 +269,16 @@ public final class EntryPointTour {
     runUntil(screen, () -> HostActivity.engineScreenName().equals(screen));
     HostActivity.onRoomReady(true, "Ann", "Bob", "u-2", "", 4, 5, 1600, false, 0, 0, false);
     frames(10);
+  }
+
+  /**
+   * The table with its game running and the opponent to move, 5.5 s after the start: the splash,
+   * its coin and notice are gone, and the clocks, which show whole seconds, are halfway through one.
+   */
+  private void openGame(int gameType, String screen) {
+    openTable(gameType, screen);
+    HostActivity.onUserStart(false, true, false);
+    frames(330);
   }
 
   private void openArea(float[] button, String screen) {

@@ -235,8 +235,13 @@ TEST_F(TableMenu, ResultsCountInTheSeriesAndPayCoins) {
   reach(State::Playing);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
+    if (table_->getIsGameFinished()) {
+      // The next game against the same opponent, past its splash.
+      table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_NEW_GAME);
+      startGame();
+      passSplash();
+    }
     const int before = UserModel::getInstance()->getCoin();
-    table_->setIsGameFinished(false);
     table_->onPlayerWin(c.result, "", WIN_OTHER);
     step(31);
     EXPECT_EQ(table_->getMyCurrentWin(), c.mine);

@@ -193,7 +193,7 @@ TEST_F(TableLeavePaths, EachWayToTheMenuOnTheNormalTable) {
            Way::AbortOnOpponentLeave,
            {log("chess_abort_leave"), "leaveRoom()"},
            true,
-           false,
+           true,
            false},
       });
 }
@@ -224,7 +224,7 @@ TEST_F(TableLeavePaths, EachWayToTheMenuOnTheFaceDownTable) {
            Way::AbortOnOpponentLeave,
            {log("blind_abort_leave"), "blindLeaveRoom()"},
            true,
-           false,
+           true,
            false},
       });
 }

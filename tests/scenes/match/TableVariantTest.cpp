@@ -62,7 +62,7 @@ TYPED_TEST(TableVariant, NamesTheEventsOfItsGameSteps) {
        fired("chess_notenough_coin"), fired("blindchess_notenough_coin")},
       {"private game starts",
        [this, model] {
-         this->reachGame();
+         this->openTable();
          model->setIsPrivate(true);
          model->setPrivateTimeMode(PRIVATE_60_MIN);
          this->table_->startOnlineGame();

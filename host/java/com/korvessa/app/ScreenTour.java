@@ -315,8 +315,10 @@ final class ScreenTour {
     beforePopUp();
     HostActivity.onUserWin(1);
     afterPopUp("result");
-    // New Game, the second button from the end, and leaving that game for the menu.
+    // New Game, the second button from the end, and leaving that game for the menu. The host
+    // answers the start that the popup's answer sends once the popup has gone.
     tap("new_game_frame.png", -2);
+    frames(POPUP_FRAMES);
     startBoth();
     tap("puzzle_select_btn.png", 0);
     frames(POPUP_FRAMES);

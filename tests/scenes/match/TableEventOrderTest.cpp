@@ -1,0 +1,192 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/UserDataController.h"
+#include "core/UserModel.h"
+#include "scenes/match/BlindTableEvents.h"
+#include "scenes/match/TableEvents.h"
+#include "tests/scenes/match/BlindTableTest.h"
+#include "tests/scenes/match/TableTest.h"
+#include "tests/scenes/match/TwinTables.h"
+
+namespace {
+
+// Host events and answers that arrive in an order the plain game does not meet: a game's start,
+// its result, its settlement and the table's leave overlap. Each case is one order that broke a
+// table, on both tables.
+template <class Fixture>
+class EventOrder : public Fixture {
+ protected:
+  static constexpr bool kIsNormal = std::is_same_v<Fixture, TableTest>;
+
+  EventOrder() {
+    UserModel::getInstance()->setCoin(5);
+    UserModel::getInstance()->setIsAutoNextMatch(false);
+  }
+
+  // "Bob" seated with his card closed.
+  void seat(bool movesFirst) {
+    TableEvents::onRoomReady(
+        {movesFirst, "Ann", "Bob", "u2", "", 3, 4, 1400, true, MOVE_MODE_FULL});
+    if constexpr (!kIsNormal) {
+      BlindTableEvents::updatePlayerMaps(Fixture::kTheirs, Fixture::kMine, movesFirst ? 1 : 0);
+    }
+    this->step();
+  }
+  // Both starts, as the host reports them; the splash begins.
+  static void bothStart(bool movesFirst) {
+    TableEvents::onUserStart(true, false, movesFirst);
+    TableEvents::onUserStart(false, true, movesFirst);
+  }
+  // Seated, started and past the splash, with one move of the user's on the board.
+  void playOneMove() {
+    this->openTable();
+    seat(/*movesFirst=*/true);
+    bothStart(/*movesFirst=*/true);
+    this->step(95);
+    this->table_->getBoard()->onPieceMoveToPos(0, 3, 0, 4);
+    this->host().take();
+  }
+  static int coins() { return UserModel::getInstance()->getCoin(); }
+  static std::vector<std::string> games() {
+    return kIsNormal ? UserDataController::getInstance()->getGameHistory()
+                     : UserDataController::getInstance()->getBlindGameHistory();
+  }
+  static bool anyReport(const std::vector<std::string>& calls) {
+    return std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+      return call.find("ameFinish(") != std::string::npos;
+    });
+  }
+};
+
+TYPED_TEST_SUITE(EventOrder, TwinTables, TwinTableNames);
+
+TYPED_TEST(EventOrder, AResultLeftBeforeItsSettlementIsStillSettled) {
+  const struct {
+    const char* label;
+    int hostResult;
+    std::function<void(TableScene&)> leave;
+    int coinsAfter;
+    float mine;
+  } cases[] = {
+      {"a win, then yes to leaving", 1,
+       [](TableScene& t) { t.onPopUpClose(POPUP_TYPE_LAYER, BUTTON_LEAVE_YES); }, 5 - 1 + 2, 1},
+      {"a win, then yes to exiting", 1,
+       [](TableScene& t) { t.onPopUpClose(POPUP_TYPE_LAYER, BUTTON_EXIT_YES); }, 5 - 1 + 2, 1},
+      {"a draw, then yes to leaving", 0,
+       [](TableScene& t) { t.onPopUpClose(POPUP_TYPE_LAYER, BUTTON_LEAVE_YES); }, 5 - 1 + 1, 0.5f},
+      {"a win, then the room is deleted", 1, [](TableScene&) { TableEvents::onRoomDeleted(); },
+       5 - 1 + 2, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    UserModel::getInstance()->setCoin(5);
+    this->playOneMove();
+    TableEvents::onUserWin(c.hostResult);
+    this->step(5);
+    c.leave(*this->table_);
+    EXPECT_EQ(this->coins(), c.coinsAfter);
+    EXPECT_EQ(this->table_->getMyCurrentWin(), c.mine);
+    EXPECT_THAT(this->host().take(),
+                Contains(std::string("writeScore(") + (c.mine == 1 ? "1f" : "0.5f") + ", " +
+                         (c.mine == 1 ? "0f" : "0.5f") + ")"));
+    this->step(40);
+    EXPECT_EQ(this->coins(), c.coinsAfter) << "and only once";
+  }
+}
+
+TYPED_TEST(EventOrder, ASplashEndsOnlyTheGameThatStartedIt) {
+  this->openTable();
+  this->seat(/*movesFirst=*/true);
+  this->bothStart(/*movesFirst=*/true);
+  // The first game ends during its splash, and the next starts before that splash would end.
+  this->step(10);
+  this->table_->getBoard()->surrender();
+  this->step(35);
+  this->table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_NEW_GAME);
+  this->bothStart(/*movesFirst=*/true);
+  this->step(50);
+  EXPECT_EQ(this->coins(), 5) << "neither game has been charged yet";
+  EXPECT_TRUE(this->table_->getStartPending());
+  this->host().take();
+  // The opponent leaves during the second game's splash: that game is aborted, not won.
+  TableEvents::onOpponentLeaveRoom();
+  const std::vector<std::string> calls = this->host().take();
+  EXPECT_FALSE(this->anyReport(calls));
+  EXPECT_THAT(calls, Contains(HasSubstr("_abort_leave")));
+  this->step(60);
+  EXPECT_EQ(this->coins(), 5);
+}
+
+TYPED_TEST(EventOrder, NoResultReachesATableThatLeft) {
+  const struct {
+    const char* label;
+    std::function<void(TableScene&)> leave;
+  } leaves[] = {
+      {"the opponent left during the splash",
+       [](TableScene&) { TableEvents::onOpponentLeaveRoom(); }},
+      {"a replayed move failed", [](TableScene& t) { t.onGameError(true); }},
+  };
+  const struct {
+    const char* label;
+    void (*result)();
+  } results[] = {{"no move", [] { TableEvents::onNoMove(); }},
+                 {"the host's win", [] { TableEvents::onUserWin(1); }}};
+  for (const auto& leave : leaves) {
+    for (const auto& result : results) {
+      SCOPED_TRACE(std::string(leave.label) + ", then " + result.label);
+      while (!this->games().empty()) {
+        TestFixture::kIsNormal ? UserDataController::getInstance()->popHistoryRecord()
+                               : UserDataController::getInstance()->popBlindHistoryRecord();
+      }
+      this->openTable();
+      this->seat(/*movesFirst=*/true);
+      this->bothStart(/*movesFirst=*/true);
+      this->step(30);
+      this->table_->getBoard()->onPieceMoveToPos(0, 3, 0, 4);
+      this->host().take();
+      leave.leave(*this->table_);
+      EXPECT_THAT(this->host().take(),
+                  Contains(TestFixture::kIsNormal ? "leaveRoom()" : "blindLeaveRoom()"));
+      result.result();
+      EXPECT_FALSE(this->anyReport(this->host().take()));
+      EXPECT_TRUE(this->table_->getIsGameFinished());
+      this->step(40);
+      EXPECT_THAT(this->games(), IsEmpty());
+    }
+  }
+}
+
+TYPED_TEST(EventOrder, AnAbortedGamePaysNothingMoreAndCostsNothing) {
+  this->openTable();
+  this->seat(/*movesFirst=*/false);
+  this->bothStart(/*movesFirst=*/false);
+  this->step(30);
+  // The opponent's first move starts on an empty square: a board error during the splash.
+  if constexpr (TestFixture::kIsNormal) {
+    TableEvents::onMoveReceived(4, 4, 4, 5, 1, false);
+  } else {
+    BlindTableEvents::onBlindPosReceived(4, 4, 4, 5, 1, false);
+  }
+  EXPECT_EQ(this->coins(), 5 + 2) << "the refund";
+  this->step(70);
+  EXPECT_EQ(this->coins(), 5 + 2) << "an aborted game is not charged";
+  this->host().take();
+  TableEvents::onUserWin(1);
+  this->step(40);
+  EXPECT_EQ(this->coins(), 5 + 2) << "nor paid";
+  EXPECT_FALSE(this->anyReport(this->host().take()));
+  EXPECT_THAT(this->games(), IsEmpty());
+  EXPECT_TRUE(this->table_->getStartPending());
+  // An opponent who leaves now aborts the game; the user does not win it.
+  TableEvents::onOpponentLeaveRoom();
+  const std::vector<std::string> calls = this->host().take();
+  EXPECT_FALSE(this->anyReport(calls));
+  EXPECT_THAT(calls, Contains(HasSubstr("_abort_leave")));
+  EXPECT_EQ(this->coins(), 5 + 2);
+}
+
+}  // namespace
