@@ -144,6 +144,7 @@ void BlindBoard::posSelected(int toCol, int toRow, BlindPiece* piece, BlindHand*
     return;
   }
   // A suggestion on the display board, for the logic board's piece and side.
+  if (sBoard_->refusesMoveAfterResult("posSelected")) return;
   if (!sBoard_->isPosMovable(mirrored(toCol), toRow, piece, hand)) return;
   removeSuggestions();
   mirrorMove(mirrored(piece->getX()), piece->getY(), toCol, toRow, piece->getOpenedType());

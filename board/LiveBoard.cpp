@@ -297,6 +297,7 @@ void LiveBoard<Side>::posSelected(int toCol, int toRow, PieceT* piece, Side* han
 
 template <class Side>
 void LiveBoard<Side>::sendAndFly(int toCol, int toRow, PieceT* piece, Side* hand) {
+  if (refusesMoveAfterResult("sendAndFly")) return;
   const int fromCol = piece->getX();
   const int fromRow = piece->getY();
   ++myMoveIndex_;
@@ -639,6 +640,13 @@ template <class Side>
 void LiveBoard<Side>::clearPremove() {
   hideWithoutSquare(*premoveFromMark_);
   hideWithoutSquare(*premoveToMark_);
+}
+
+template <class Side>
+bool LiveBoard<Side>::refusesMoveAfterResult(const char* operation) const {
+  if (!isResultGiven_) return false;
+  engine::log("board", std::string(operation) + ": the game has its result; no move is sent");
+  return true;
 }
 
 template <class Side>

@@ -221,8 +221,11 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   // A draw decided here is shown, and reported when the local player made the deciding move.
   void decideDraw(bool isLocalMove);
 
-  // The sending part of posSelected(): the move goes to the host, then flies.
+  // The sending part of posSelected(): the move goes to the host, then flies. Once the game has
+  // its result, nothing is sent.
   void sendAndFly(int toCol, int toRow, PieceT* piece, Side* hand);
+  // True, with a log line, when the game has its result.
+  bool refusesMoveAfterResult(const char* operation) const;
   void removeSuggestions();
 
   // For a take-back

@@ -926,6 +926,8 @@ void LiveTable<Board>::onPlayerWin(const std::string& resultText, const std::str
   moveTo(TablePhase::Result);
   const GAME_RESULT result = resultOf(resultText);
   pendingResult_ = result;
+  // The board's result is the game's: no move of the user's follows it.
+  if (board_) board_->lockBoard();
   if (board_) board_->saveGameToHistory(result, storedOpponentName());
   thinkingSpinner_->setPosition(thinkingSpinner_->position() + engine::Point{0, 200});
   thinkingSpinner_->setVisible(true);

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "board/Piece.h"
 #include "core/UserDataController.h"
 #include "core/UserModel.h"
 #include "scenes/match/BlindTableEvents.h"
@@ -11,6 +12,7 @@
 #include "tests/scenes/match/BlindTableTest.h"
 #include "tests/scenes/match/TableTest.h"
 #include "tests/scenes/match/TwinTables.h"
+#include "tests/support/BoardMoves.h"
 
 namespace {
 
@@ -41,6 +43,53 @@ class EventOrder : public Fixture {
     TableEvents::onUserStart(true, false, movesFirst);
     TableEvents::onUserStart(false, true, movesFirst);
   }
+  // Seated, started and past the splash; nothing sent yet.
+  void reachGame(bool movesFirst) {
+    this->openTable();
+    seat(movesFirst);
+    bothStart(movesFirst);
+    this->step(95);
+    this->host().take();
+  }
+  auto& board() const { return *this->table_->getBoard(); }
+  // Every piece of the board, and of its display board, has landed.
+  testing::AssertionResult land() {
+    return this->runUntil("the landings", [&] {
+      if constexpr (kIsNormal) {
+        return !board().getPieceFlying();
+      } else {
+        const BlindBoard* display = board().getMBoard();
+        return !board().getPieceFlying() && !(display && display->getPieceFlying());
+      }
+    });
+  }
+  // The opponent's live move, named in the local frame, as the host sends it.
+  static void receive(const std::string& move, int index) {
+    const WireMove sent = wireMove(move, /*isTurned=*/true);
+    if constexpr (kIsNormal) {
+      TableEvents::onMoveReceived(sent.fromCol, sent.fromRow, sent.toCol, sent.toRow, index, false);
+    } else {
+      BlindTableEvents::onBlindPosReceived(sent.fromCol, sent.fromRow, sent.toCol, sent.toRow,
+                                           index, false);
+    }
+  }
+  // The user touches the piece, then the suggestion on the target when there is one.
+  void tryMove(const std::string& move) {
+    const Target from = squareNamed(move);
+    const auto* piece = board().getPieceAdGrid(from.col, from.row);
+    ASSERT_TRUE(piece);
+    tapMiddleOf(*piece->getButton());
+    if (const engine::Node* suggestion = findSuggestion(board(), move.substr(2))) {
+      tapMiddleOf(*suggestion);
+    }
+  }
+  static bool anyWrite(const std::vector<std::string>& calls) {
+    return std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+      return call.rfind("writeNew", 0) == 0 || call.rfind("writeShort", 0) == 0 ||
+             call.rfind("writeLite", 0) == 0;
+    });
+  }
+
   // Seated, started and past the splash, with one move of the user's on the board.
   void playOneMove() {
     this->openTable();
@@ -187,6 +236,39 @@ TYPED_TEST(EventOrder, AnAbortedGamePaysNothingMoreAndCostsNothing) {
   EXPECT_FALSE(this->anyReport(calls));
   EXPECT_THAT(calls, Contains(HasSubstr("_abort_leave")));
   EXPECT_EQ(this->coins(), 5 + 2);
+}
+
+TYPED_TEST(EventOrder, NoMoveIsSentOnceTheGameHasItsResult) {
+  const struct {
+    const char* label;
+    std::function<void(TableScene&)> end;
+  } cases[] = {
+      {"the user resigns",
+       [](TableScene& t) { t.onPopUpClose(POPUP_TYPE_LAYER, BUTTON_RESIGN_YES); }},
+      {"the host's win", [](TableScene&) { TableEvents::onUserWin(1); }},
+      {"no move of the opponent's", [](TableScene&) { TableEvents::onNoMove(); }},
+  };
+  for (const bool movesFirst : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.label) + (movesFirst ? "" : ", moving second"));
+      this->reachGame(movesFirst);
+      if (!movesFirst) {
+        // On the face-down table the second mover now plays on the mirrored display board.
+        this->receive("h9g7", 1);
+        ASSERT_TRUE(this->land());
+      }
+      const int plies = movesFirst ? 0 : 1;
+      c.end(*this->table_);
+      this->host().take();
+      for (const int frames : {5, 10}) {
+        this->step(frames);
+        this->tryMove("a3a4");
+        EXPECT_FALSE(this->anyWrite(this->host().take())) << frames << " frames on";
+        EXPECT_TRUE(this->land());
+        EXPECT_EQ(this->board().getMyMoveIndex(), plies);
+      }
+    }
+  }
 }
 
 }  // namespace
