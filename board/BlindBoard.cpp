@@ -256,14 +256,14 @@ void BlindBoard::lockBoard() {
   if (mBoard_) mBoard_->lockBoard();
 }
 
-void BlindBoard::onOtherMoves(int fromCol, int fromRow, int toCol, int toRow) {
-  const bool wasFlying = getPieceFlying();
-  LiveBoard::onOtherMoves(fromCol, fromRow, toCol, toRow);
-  if (wasFlying || !getPieceFlying() || !mBoard_) return;
+ReceivedMove BlindBoard::onOtherMoves(int fromCol, int fromRow, int toCol, int toRow) {
+  const ReceivedMove received = LiveBoard::onOtherMoves(fromCol, fromRow, toCol, toRow);
+  if (received != ReceivedMove::Played || !mBoard_) return received;
   isOpponentLandedOnLogic_ = isOpponentLandedOnDisplay_ = false;
   const BlindPiece* piece = pieceAt(fromCol, kBoardRows - 1 - fromRow);
   mBoard_->mirror(mirrored(fromCol), kBoardRows - 1 - fromRow, mirrored(toCol),
                   kBoardRows - 1 - toRow, piece->getOpenedType(), true);
+  return received;
 }
 
 void BlindBoard::onPieceGetCaught(int col, int row, BlindHand& owner, bool landed) {

@@ -54,7 +54,7 @@ class BlindBoard : public LiveBoard<BlindHand> {
 
   // The turns
   void lockBoard();
-  void onOtherMoves(int fromCol, int fromRow, int toCol, int toRow) override;
+  ReceivedMove onOtherMoves(int fromCol, int fromRow, int toCol, int toRow) override;
   // The capture of the piece on the square, owned by that side: reported with its hidden
   // identity, and counted; a landed capture is final.
   void onPieceGetCaught(int col, int row, BlindHand& owner, bool landed);

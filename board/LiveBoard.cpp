@@ -361,28 +361,33 @@ void LiveBoard<Side>::unlockBoard() {
 }
 
 template <class Side>
-void LiveBoard<Side>::onOtherMoves(int fromCol, int fromRow, int toCol, int toRow) {
+ReceivedMove LiveBoard<Side>::onOtherMoves(int fromCol, int fromRow, int toCol, int toRow) {
   if (pieceFlying_) {
     PluginHelper::getInstance()->logFireBaseEvent(variant().moveReceivedWhileFlyingEvent);
-    return;
+    engine::log("board", "onOtherMoves: a piece is still moving; move dropped");
+    return ReceivedMove::Dropped;
   }
-  if (!isMoveOnBoard("onOtherMoves", fromCol, fromRow, toCol, toRow)) return;
+  if (!isMoveOnBoard("onOtherMoves", fromCol, fromRow, toCol, toRow)) return ReceivedMove::Dropped;
   fromRow = kBoardRows - 1 - fromRow;
   toRow = kBoardRows - 1 - toRow;
-  // The local moves are filled only while it is the local player's turn.
-  if (!getAvailableMoves().empty()) {
+  const auto drop = [&](const char* why) {
     engine::log("board", "onOtherMoves: move " + squareText(fromCol, fromRow) + " to " +
-                             squareText(toCol, toRow) +
-                             " comes in the local player's turn; move dropped");
-    return;
+                             squareText(toCol, toRow) + " " + why + "; move dropped");
+    return ReceivedMove::Dropped;
+  };
+  if (isResultGiven_) return drop("comes after the game's result");
+  // The local moves are filled only while it is the local player's turn.
+  if (!getAvailableMoves().empty()) return drop("comes in the local player's turn");
+  if (!isPlayable("onOtherMoves", topHand(), fromCol, fromRow, toCol, toRow)) {
+    return ReceivedMove::Dropped;
   }
-  if (!isPlayable("onOtherMoves", topHand(), fromCol, fromRow, toCol, toRow)) return;
   PieceT* piece = pieceAt(fromCol, fromRow);
   moveList_.push_back({Position{fromRow, fromCol}, Position{toRow, toCol}});
   topHand().movePieceToPos(toCol, toRow, piece, false);
   pieceFlying_ = true;
   showMark(*lastMoveFromMark_, piece->getButton()->position(), moveMarkTag(fromCol, fromRow));
   lastMoveToMark_->setVisible(false);
+  return ReceivedMove::Played;
 }
 
 template <class Side>

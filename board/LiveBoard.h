@@ -10,6 +10,14 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
 
+// What a live board did with a received move.
+enum class ReceivedMove {
+  // Refused, with a log line: nothing changed.
+  Dropped,
+  // Its piece flies.
+  Played,
+};
+
 // What the live boards of both variants share, over normal sides (`Hand`, for OnlineBoard) or
 // face-down ones (`BlindHand`, for BlindBoard): the picture with both sides on it; the local
 // player's touches turned into moves (chosen, dragged, or armed ahead as a premove); the send of
@@ -91,7 +99,7 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   // Begins the local turn and fires a premove armed before the game.
   void unlockBoard();
   // The opponent's live move, in the opponent's frame.
-  virtual void onOtherMoves(int fromCol, int fromRow, int toCol, int toRow);
+  virtual ReceivedMove onOtherMoves(int fromCol, int fromRow, int toCol, int toRow);
   // A move played before the user came back to the game; `mine` moves are in the local frame.
   void syncMove(int fromCol, int fromRow, int toCol, int toRow, bool mine);
   // Applies a move in the local frame at once, without flight, sound or report.

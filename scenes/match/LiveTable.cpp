@@ -812,8 +812,10 @@ bool LiveTable<Board>::acceptsOpponentMove(int index, bool isReplay) {
 template <class Board>
 void LiveTable<Board>::playOpponentMove(int fromCol, int fromRow, int toCol, int toRow,
                                         const OpponentTurn& turn) {
-  board_->onOtherMoves(fromCol, fromRow, toCol, toRow);
-  beginUserTurn(turn);
+  // A move the board drops changes no clock.
+  if (board_->onOtherMoves(fromCol, fromRow, toCol, toRow) == ReceivedMove::Played) {
+    beginUserTurn(turn);
+  }
 }
 
 template <class Board>

@@ -157,7 +157,7 @@ class LiveTable : public TableScene {
   };
   // The index checks of a received move, once the phase accepts it: only the next index applies.
   bool acceptsOpponentMove(int index, bool isReplay);
-  // Plays the opponent's live move on the board; the turn passes to the user.
+  // Plays the opponent's live move on the board; the turn passes to the user once it is played.
   void playOpponentMove(int fromCol, int fromRow, int toCol, int toRow, const OpponentTurn& turn);
   // The user's clock runs again from the full allowance.
   void beginUserTurn(const OpponentTurn& turn);

@@ -366,8 +366,12 @@ TEST_F(LiveBoard, LandingThatLeavesNoLegalMovePlaysOnlyTheResultsSound) {
   tapMove("b1b9");
   land();
   EXPECT_THAT(takeSounds(), ElementsAre("event7.mp3"));
+  // The mated side moves no more; a move of another game sounds as the setting says.
+  receive("d9d8");
+  EXPECT_THAT(takeSounds(), IsEmpty());
   UserModel::getInstance()->setIsSoundFx(false);
-  receive("d9d8");  // Not a move that the mated side could make; the board plays it all the same.
+  setUp(kStart);
+  receive("h9g7");
   EXPECT_THAT(takeSounds(), ElementsAre("Button_2.mp3 (silent)"));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/Piece.h"
+#include "bridge/ShortMoveCode.h"
 #include "core/UserDataController.h"
 #include "core/UserModel.h"
 #include "scenes/match/BlindTableEvents.h"
@@ -268,6 +269,41 @@ TYPED_TEST(EventOrder, NoMoveIsSentOnceTheGameHasItsResult) {
         EXPECT_EQ(this->board().getMyMoveIndex(), plies);
       }
     }
+  }
+}
+
+TYPED_TEST(EventOrder, AReceivedMoveTheBoardDropsChangesNoClock) {
+  const struct {
+    const char* label;
+    bool movesFirst;
+    std::string move;
+    bool isPacked;
+  } cases[] = {
+      {"a move in the user's own turn", true, "h9g7", false},
+      {"a move of the user's own piece", false, "a0a1", false},
+      {"a packed move in the user's own turn", true, "h9g7", true},
+  };
+  for (const auto& c : cases) {
+    if (c.isPacked && !TestFixture::kIsNormal) continue;
+    SCOPED_TRACE(c.label);
+    this->reachGame(c.movesFirst);
+    this->step(60);
+    const float left = this->table_->getLeftTime(), right = this->table_->getRightTime();
+    const float total = this->table_->getMyTotalTime();
+    const bool isLeftThinking = this->table_->getIsLeftThinking();
+    const std::size_t logged = this->logLines().size();
+    if (c.isPacked) {
+      TableEvents::onShortMoveReceived(ShortMoveCode::encode(wireMove(c.move, true), 2), 1, false);
+    } else {
+      this->receive(c.move, 1);
+    }
+    ASSERT_GT(this->logLines().size(), logged);
+    EXPECT_THAT(this->logLines().back(), HasSubstr("move dropped"));
+    EXPECT_EQ(this->table_->getLeftTime(), left);
+    EXPECT_EQ(this->table_->getRightTime(), right);
+    EXPECT_EQ(this->table_->getMyTotalTime(), total);
+    EXPECT_EQ(this->table_->getIsLeftThinking(), isLeftThinking);
+    EXPECT_EQ(this->board().getMyMoveIndex(), 0);
   }
 }
 
