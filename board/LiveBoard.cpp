@@ -362,12 +362,17 @@ void LiveBoard<Side>::unlockBoard() {
 
 template <class Side>
 ReceivedMove LiveBoard<Side>::onOtherMoves(int fromCol, int fromRow, int toCol, int toRow) {
+  if (!isMoveOnBoard("onOtherMoves", fromCol, fromRow, toCol, toRow)) return ReceivedMove::Dropped;
   if (pieceFlying_) {
     PluginHelper::getInstance()->logFireBaseEvent(variant().moveReceivedWhileFlyingEvent);
-    engine::log("board", "onOtherMoves: a piece is still moving; move dropped");
+    // The reply to the local move may come before that move lands; a second move cannot.
+    if (isLocalMoveFlying_ && !heldMove_) {
+      heldMove_ = HeldMove{fromCol, fromRow, toCol, toRow};
+      return ReceivedMove::Held;
+    }
+    engine::log("board", "onOtherMoves: another move is on its way; move dropped");
     return ReceivedMove::Dropped;
   }
-  if (!isMoveOnBoard("onOtherMoves", fromCol, fromRow, toCol, toRow)) return ReceivedMove::Dropped;
   fromRow = kBoardRows - 1 - fromRow;
   toRow = kBoardRows - 1 - toRow;
   const auto drop = [&](const char* why) {
@@ -711,6 +716,17 @@ void LiveBoard<Side>::onMoveLanded(Side& hand, PieceT& piece, int fromCol, int f
   if (!isLocal) firePremove(true);
   clearPremove();
   if (isLocal) onLocalMoveLanded();
+  if (isLocal) playHeldMove();
+}
+
+template <class Side>
+void LiveBoard<Side>::playHeldMove() {
+  if (!heldMove_) return;
+  const HeldMove move = *heldMove_;
+  heldMove_.reset();
+  const bool isPlayed =
+      onOtherMoves(move.fromCol, move.fromRow, move.toCol, move.toRow) == ReceivedMove::Played;
+  if (delegate_) delegate_->onHeldMovePlayed(isPlayed);
 }
 
 template <class Side>

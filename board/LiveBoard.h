@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ enum class ReceivedMove {
   Dropped,
   // Its piece flies.
   Played,
+  // It came while the local piece flew: it is played when that piece lands.
+  Held,
 };
 
 // What the live boards of both variants share, over normal sides (`Hand`, for OnlineBoard) or
@@ -98,7 +101,8 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   void lockBoard();
   // Begins the local turn and fires a premove armed before the game.
   void unlockBoard();
-  // The opponent's live move, in the opponent's frame.
+  // The opponent's live move, in the opponent's frame. One that comes while the local piece flies
+  // is held and played at that landing, through this same operation; the delegate hears of it.
   virtual ReceivedMove onOtherMoves(int fromCol, int fromRow, int toCol, int toRow);
   // A move played before the user came back to the game; `mine` moves are in the local frame.
   void syncMove(int fromCol, int fromRow, int toCol, int toRow, bool mine);
@@ -171,6 +175,8 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   virtual bool getPieceFlying() const { return pieceFlying_; }
   // The opponent's move is received and has not landed yet.
   bool isOtherMoveFlying() const { return pieceFlying_ && !isLocalMoveFlying_; }
+  // A received move waits for the local piece to land.
+  bool hasHeldMove() const { return heldMove_.has_value(); }
   virtual void setPieceFlying(bool value) { pieceFlying_ = value; }
   // The colour the local player is drawn in.
   virtual PIECE_COLOR getMyColor() const { return myColor_; }
@@ -244,6 +250,7 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
 
  private:
   void onMoveLanded(Side& hand, PieceT& piece, int fromCol, int fromRow, int toCol, int toRow);
+  void playHeldMove();
   // A received move that cannot be applied is dropped, with a log line.
   bool isPlayable(const char* operation, const Side& mover, int fromCol, int fromRow, int toCol,
                   int toRow) const;
@@ -270,5 +277,10 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   engine::Retained<engine::Button> dropTarget_;
   Counters beforeLocalMove_;
   bool isLocalMoveFlying_ = false;
+  // The opponent's move that came during the local flight, in the opponent's frame.
+  struct HeldMove {
+    int fromCol, fromRow, toCol, toRow;
+  };
+  std::optional<HeldMove> heldMove_;
   bool isResultGiven_ = false;
 };

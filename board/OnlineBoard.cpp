@@ -45,7 +45,7 @@ void OnlineBoard::moveBack() {
   const auto refuse = [](const char* why) {
     engine::log("board", std::string("moveBack: ") + why + "; nothing taken back");
   };
-  if (isOtherMoveFlying()) return refuse("the opponent's move is on its way");
+  if (isOtherMoveFlying() || hasHeldMove()) return refuse("the opponent's move is on its way");
   if (!isMoveMarkTag(fromMark->tag()) || !isMoveMarkTag(toMark->tag())) {
     return refuse("no move has been played");
   }

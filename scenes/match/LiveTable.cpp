@@ -508,6 +508,7 @@ void LiveTable<Board>::startOnlineGame() {
   }
   moveTo(TablePhase::Starting);
   ++game_;
+  heldTurn_.reset();
   if (userModel_->getIsPrivate()) {
     pluginHelper_->logWatchEvent(variant().startPrivateGameEvent,
                                  cuti::doubleToString(userModel_->getPrivateTimeMode()));
@@ -596,6 +597,7 @@ void LiveTable<Board>::resetGame(bool rebuild) {
   if (phase_ != TablePhase::Leaving) moveTo(TablePhase::Seated);
   drawRefused_ = false;
   iStarted_ = false;
+  heldTurn_.reset();
   // An alarm of the last game must not keep the next game's first turn silent.
   stopAlarm();
   renewBoard(rebuild);
@@ -618,6 +620,7 @@ void LiveTable<Board>::resumeOnlineGame() {
   }
   if (isBeforeGame()) {
     ++game_;
+    heldTurn_.reset();
   }
   moveTo(TablePhase::Running);
   detachAllNamed(kStartButton);
@@ -812,10 +815,23 @@ bool LiveTable<Board>::acceptsOpponentMove(int index, bool isReplay) {
 template <class Board>
 void LiveTable<Board>::playOpponentMove(int fromCol, int fromRow, int toCol, int toRow,
                                         const OpponentTurn& turn) {
-  // A move the board drops changes no clock.
-  if (board_->onOtherMoves(fromCol, fromRow, toCol, toRow) == ReceivedMove::Played) {
-    beginUserTurn(turn);
+  switch (board_->onOtherMoves(fromCol, fromRow, toCol, toRow)) {
+    case ReceivedMove::Played:
+      beginUserTurn(turn);
+      break;
+    case ReceivedMove::Held:
+      heldTurn_ = turn;
+      break;
+    case ReceivedMove::Dropped:
+      // A move the board drops changes no clock.
+      break;
   }
+}
+
+template <class Board>
+void LiveTable<Board>::onHeldMovePlayed(bool isPlayed) {
+  const std::optional<OpponentTurn> turn = std::exchange(heldTurn_, std::nullopt);
+  if (isPlayed && turn && isGameRunning()) beginUserTurn(*turn);
 }
 
 template <class Board>

@@ -72,6 +72,8 @@ class LiveTable : public TableScene {
   void updatePieceMoveTime();
   void onUserTimeOut(bool mine);
   void onMoveExist();
+  // A received move the board held while the user's piece flew was played at its landing.
+  void onHeldMovePlayed(bool isPlayed) override;
 
   // The end of a game
   void onPlayerWin(const std::string& resultText, const std::string& detail,
@@ -223,4 +225,6 @@ class LiveTable : public TableScene {
   int game_ = 0;
   // The result of the game in the phase Result, until its settlement.
   GAME_RESULT pendingResult_ = RESULT_DRAW;
+  // The turn of a received move the board holds until the user's piece lands.
+  std::optional<OpponentTurn> heldTurn_;
 };

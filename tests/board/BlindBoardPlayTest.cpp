@@ -166,6 +166,8 @@ TEST_F(FaceDownPlay, AMoveArrivingInFlightAndASlowerSpeedAreLoggedUnderTheFaceDo
   EXPECT_THAT(host().take(),
               ElementsAre(R"(logEventWithFirebase("blind_move_received_while_flying"))"));
   land();
+  EXPECT_EQ(board_->getPieceTypeAtGrid(1, 9), EMPTY_SQUARE) << "played at the landing";
+  EXPECT_TRUE(board_->getPieceAdGrid(2, 7));
   board_->updatePieceMoveBaseSpeed(0.5f);
   EXPECT_THAT(host().take(),
               ElementsAre(R"(logWatchEvent("update_piece_speed_blindgame", "0.5"))"));

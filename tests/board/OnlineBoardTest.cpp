@@ -209,16 +209,32 @@ TEST_F(LiveBoard, ReceivedMovesThatCannotBePlayedChangeNothing) {
   }
 }
 
-TEST_F(LiveBoard, MoveArrivingWhileAPieceFliesIsDropped) {
+TEST_F(LiveBoard, MoveArrivingWhileTheLocalPieceFliesIsPlayedAtItsLanding) {
   setUp(kStart);
   receive("h9g7");
   board_->unlockBoard();
   tapMove("h2e2");
   host().take();
+  delegate_.take();
   board_->onOtherMoves(1, 0, 2, 2);
   EXPECT_THAT(host().take(), ElementsAre(R"(logEventWithFirebase("move_received_while_flying"))"));
+  EXPECT_NE(board_->getPieceTypeAtGrid(1, 9), EMPTY_SQUARE) << "held while the cannon flies";
+  // A second move during the same flight has nowhere to go.
+  board_->onOtherMoves(7, 0, 6, 2);
+  EXPECT_THAT(logLines().back(), HasSubstr("move dropped"));
   land();
-  EXPECT_NE(board_->getPieceTypeAtGrid(1, 9), EMPTY_SQUARE);
+  EXPECT_EQ(board_->getPieceTypeAtGrid(1, 9), EMPTY_SQUARE);
+  EXPECT_EQ(board_->getPieceTypeAtGrid(2, 7), HORSE + 7);
+  EXPECT_EQ(board_->getMyMoveIndex(), 3);
+  EXPECT_THAT(delegate_.take(),
+              ElementsAre("onPlayerMoved(true)", "onHeldMovePlayed(true)", "onPlayerMoved(false)"));
+  EXPECT_EQ(board_->getAvailableMoves().size(), 16u) << "the local turn";
+
+  // The opponent's own flight takes no second move: the same move sent twice.
+  board_->onOtherMoves(1, 0, 0, 2);
+  host().take();
+  board_->onOtherMoves(1, 0, 0, 2);
+  EXPECT_THAT(logLines().back(), HasSubstr("move dropped"));
 }
 
 TEST_F(LiveBoard, SyncedMovesLandAtOnceWithMarksNamingTheirSquares) {

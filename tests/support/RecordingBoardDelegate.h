@@ -27,6 +27,9 @@ class RecordingBoardDelegate : public BoardDelegate {
     note(std::string("onGameError(") + (fatal ? "true" : "false") + ")");
   }
   void onPieceMovedBack() override { note("onPieceMovedBack"); }
+  void onHeldMovePlayed(bool isPlayed) override {
+    note(std::string("onHeldMovePlayed(") + (isPlayed ? "true" : "false") + ")");
+  }
   float getOtherTime() override { return otherTime; }
 
   std::vector<std::string> take() { return std::exchange(reports_, {}); }

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/GameApplication.h"
 #include "board/Piece.h"
 #include "bridge/ShortMoveCode.h"
 #include "core/UserDataController.h"
@@ -84,6 +85,10 @@ class EventOrder : public Fixture {
       tapMiddleOf(*suggestion);
     }
   }
+  static const char* flyingEvent() {
+    return kIsNormal ? R"(logEventWithFirebase("move_received_while_flying"))"
+                     : R"(logEventWithFirebase("blind_move_received_while_flying"))";
+  }
   static bool anyWrite(const std::vector<std::string>& calls) {
     return std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
       return call.rfind("writeNew", 0) == 0 || call.rfind("writeShort", 0) == 0 ||
@@ -101,6 +106,7 @@ class EventOrder : public Fixture {
     this->host().take();
   }
   static int coins() { return UserModel::getInstance()->getCoin(); }
+  GameApplication application_;
   static std::vector<std::string> games() {
     return kIsNormal ? UserDataController::getInstance()->getGameHistory()
                      : UserDataController::getInstance()->getBlindGameHistory();
@@ -304,6 +310,35 @@ TYPED_TEST(EventOrder, AReceivedMoveTheBoardDropsChangesNoClock) {
     EXPECT_EQ(this->table_->getMyTotalTime(), total);
     EXPECT_EQ(this->table_->getIsLeftThinking(), isLeftThinking);
     EXPECT_EQ(this->board().getMyMoveIndex(), 0);
+  }
+}
+
+TYPED_TEST(EventOrder, AReplyThatArrivesDuringTheUsersFlightIsPlayedAtTheLanding) {
+  for (const bool isInBackground : {false, true}) {
+    SCOPED_TRACE(isInBackground ? "the app in the background" : "on the screen");
+    this->reachGame(/*movesFirst=*/true);
+    ASSERT_TRUE(tapMoveOn(this->board(), "a3a4"));
+    if (isInBackground) this->application_.onBackground();
+    this->receive("h9g7", 2);
+    EXPECT_THAT(this->host().take(), Contains(this->flyingEvent()));
+    if (isInBackground) {
+      this->step(30);
+      this->application_.onForeground();
+    }
+    ASSERT_TRUE(this->land());
+    EXPECT_EQ(this->board().getMyMoveIndex(), 2);
+    ASSERT_TRUE(this->board().getPieceAdGrid(6, 7));
+    EXPECT_EQ(this->board().getPieceAdGrid(6, 7)->getColor(), GREEN);
+    EXPECT_FALSE(this->board().getAvailableMoves().empty()) << "the user's turn";
+    // The acknowledgement of the user's move comes after the reply: the user's clock runs on.
+    TableEvents::onWriteMoveComplete();
+    EXPECT_TRUE(this->table_->getIsLeftThinking());
+    const float left = this->table_->getLeftTime();
+    this->step(30);
+    EXPECT_LT(this->table_->getLeftTime(), left);
+    EXPECT_NEAR(this->table_->getLeftTime(), 59.5f, 0.3f) << "from the full allowance";
+    ASSERT_TRUE(tapMoveOn(this->board(), "c3c4"));
+    EXPECT_TRUE(this->anyWrite(this->host().take()));
   }
 }
 
