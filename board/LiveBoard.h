@@ -177,6 +177,8 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   bool isOtherMoveFlying() const { return pieceFlying_ && !isLocalMoveFlying_; }
   // A received move waits for the local piece to land.
   bool hasHeldMove() const { return heldMove_.has_value(); }
+  // The plies of both players so far, counting the opponent's move in flight or held.
+  int getLastPly() const { return myMoveIndex_ + (isOtherMoveFlying() || heldMove_ ? 1 : 0); }
   virtual void setPieceFlying(bool value) { pieceFlying_ = value; }
   // The colour the local player is drawn in.
   virtual PIECE_COLOR getMyColor() const { return myColor_; }

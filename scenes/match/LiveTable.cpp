@@ -508,7 +508,7 @@ void LiveTable<Board>::startOnlineGame() {
   }
   moveTo(TablePhase::Starting);
   ++game_;
-  heldTurn_.reset();
+  forgetWaitingMoves();
   if (userModel_->getIsPrivate()) {
     pluginHelper_->logWatchEvent(variant().startPrivateGameEvent,
                                  cuti::doubleToString(userModel_->getPrivateTimeMode()));
@@ -597,7 +597,7 @@ void LiveTable<Board>::resetGame(bool rebuild) {
   if (phase_ != TablePhase::Leaving) moveTo(TablePhase::Seated);
   drawRefused_ = false;
   iStarted_ = false;
-  heldTurn_.reset();
+  forgetWaitingMoves();
   // An alarm of the last game must not keep the next game's first turn silent.
   stopAlarm();
   renewBoard(rebuild);
@@ -620,7 +620,7 @@ void LiveTable<Board>::resumeOnlineGame() {
   }
   if (isBeforeGame()) {
     ++game_;
-    heldTurn_.reset();
+    forgetWaitingMoves();
   }
   moveTo(TablePhase::Running);
   detachAllNamed(kStartButton);
@@ -712,6 +712,7 @@ void LiveTable<Board>::update(float seconds) {
 
 template <class Board>
 void LiveTable<Board>::onPieceStartToMove() {
+  if (board_) unansweredWrites_.push_back(board_->getMyMoveIndex());
   applyPieceSpeed();
   startTimer(kSlowConnectionTimer, kSlowConnectionSeconds,
              [self = engine::Retained<LiveTable>(this)] { self->slowConnection(0); });
@@ -719,23 +720,42 @@ void LiveTable<Board>::onPieceStartToMove() {
 
 template <class Board>
 void LiveTable<Board>::onMyMoveWritten() {
-  const int lastPly = board_ ? board_->getMyMoveIndex() + (board_->isOtherMoveFlying() ? 1 : 0) : 0;
-  if (!isGameRunning() || lastPly < 1 || !isOwnPly(lastPly)) {
-    // The opponent has replied already, no move was sent, or the game is over: the clocks are not
-    // this move's. The move was stored all the same, so the connection is fine.
+  const int ply = answerOldestWrite();
+  // The watchdog and the banner belong to the user's latest write.
+  const bool isLatestWrite = unansweredWrites_.empty();
+  if (!board_ || !isGameRunning() || ply < 1 || ply != board_->getLastPly() || !isOwnPly(ply)) {
+    // The opponent has replied since, or no game is under way: the clocks are not this move's.
+    // The move was stored all the same, so the connection is fine.
     engine::log("table", "onMyMoveWritten: a late acknowledgement; the clocks stay");
-    stopTimer(kSlowConnectionTimer);
-    if (slowConnectionShown_) reConnect();
+    if (isLatestWrite) {
+      stopTimer(kSlowConnectionTimer);
+      if (slowConnectionShown_) reConnect();
+    }
     return;
   }
   clocks_.isLeftThinking = false;
   resetPerMoveClock(/*mine=*/false);
   stopAlarm();
+  if (!isLatestWrite) return;
   stopTimer(kSlowConnectionTimer);
   if (slowConnectionShown_) {
     reConnect();
     pluginHelper_->logFireBaseEvent(variant().writeSlowEvent);
   }
+}
+
+template <class Board>
+int LiveTable<Board>::answerOldestWrite() {
+  if (unansweredWrites_.empty()) return board_ ? board_->getLastPly() : 0;
+  const int ply = unansweredWrites_.front();
+  unansweredWrites_.pop_front();
+  return ply;
+}
+
+template <class Board>
+void LiveTable<Board>::forgetWaitingMoves() {
+  heldTurn_.reset();
+  unansweredWrites_.clear();
 }
 
 template <class Board>

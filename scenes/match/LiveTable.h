@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -218,6 +219,11 @@ class LiveTable : public TableScene {
   void settleResult();
   // The end of the start splash of the game it was started for.
   void onSplashEnded(int game);
+  // The ply of the user's whose write the host answers now: the oldest unanswered one, or the
+  // last ply when none is known to wait.
+  int answerOldestWrite();
+  // A new game or a reset: nothing of the last game waits.
+  void forgetWaitingMoves();
 
   std::unique_ptr<Board> board_;
   RoomNumberBar roomBar_;
@@ -227,4 +233,7 @@ class LiveTable : public TableScene {
   GAME_RESULT pendingResult_ = RESULT_DRAW;
   // The turn of a received move the board holds until the user's piece lands.
   std::optional<OpponentTurn> heldTurn_;
+  // The user's plies sent and not yet answered by the host, oldest first: the host answers them
+  // in order, and an answer carries no ply of its own.
+  std::deque<int> unansweredWrites_;
 };

@@ -77,7 +77,15 @@ void OnlineScene::onOtherMoves(int code, int index, bool isReplay) {
 }
 
 void OnlineScene::onWriteMoveFail() {
-  if (board_) board_->moveBack();
+  if (!board_) return;
+  // The host refused the user's oldest write; a ply that a later move follows is not taken back.
+  const int ply = answerOldestWrite();
+  if (ply != board_->getLastPly()) {
+    engine::log("table", "onWriteMoveFail: ply " + cuti::doubleToString(ply) +
+                             " is not the last; nothing taken back");
+    return;
+  }
+  board_->moveBack();
 }
 
 void OnlineScene::onPieceMovedBack() { reConnect(); }

@@ -342,4 +342,42 @@ TYPED_TEST(EventOrder, AReplyThatArrivesDuringTheUsersFlightIsPlayedAtTheLanding
   }
 }
 
+TYPED_TEST(EventOrder, AnAcknowledgementAnswersTheMoveItWasSentFor) {
+  const struct {
+    const char* label;
+    bool isRefused;
+  } answers[] = {{"the later move stored", false}, {"the later move refused", true}};
+  for (const auto& answer : answers) {
+    if (answer.isRefused && !TestFixture::kIsNormal) continue;
+    SCOPED_TRACE(answer.label);
+    this->reachGame(/*movesFirst=*/true);
+    ASSERT_TRUE(tapMoveOn(this->board(), "a3a4"));
+    ASSERT_TRUE(this->land());
+    this->receive("h9g7", 2);
+    ASSERT_TRUE(this->land());
+    ASSERT_TRUE(tapMoveOn(this->board(), "c3c4"));
+    ASSERT_TRUE(this->land());
+    this->host().take();
+    // The host stores the first move late: the clocks stay with the user, whose third ply waits.
+    TableEvents::onWriteMoveComplete();
+    EXPECT_TRUE(this->table_->getIsLeftThinking());
+    this->step(185);
+    EXPECT_TRUE(this->table_->getSlowConnectionShown()) << "the third ply's watchdog still runs";
+    if (!answer.isRefused) {
+      TableEvents::onWriteMoveComplete();
+      EXPECT_FALSE(this->table_->getIsLeftThinking());
+      EXPECT_FALSE(this->table_->getSlowConnectionShown());
+      continue;
+    }
+    TableEvents::onWriteMoveFail();
+    ASSERT_TRUE(this->land());
+    EXPECT_EQ(this->board().getMyMoveIndex(), 2);
+    EXPECT_TRUE(this->table_->getIsLeftThinking());
+    TableEvents::onReconnect();
+    const float left = this->table_->getLeftTime();
+    this->step(30);
+    EXPECT_LT(this->table_->getLeftTime(), left) << "the user's clock runs in the user's turn";
+  }
+}
+
 }  // namespace
