@@ -684,6 +684,7 @@ template <class Side>
 void LiveBoard<Side>::onMoveLanded(Side& hand, PieceT& piece, int fromCol, int fromRow, int toCol,
                                    int toRow) {
   const bool isLocal = &hand == &bottomHand();
+  if (isLocal && takesBackAtLanding(hand, piece, fromCol, fromRow)) return;
   const bool isCapture = takeCaptured(hand, toCol, toRow);
   enterMove(hand, piece, fromCol, fromRow, toCol, toRow);
   if (!isLocal) {
@@ -715,7 +716,6 @@ void LiveBoard<Side>::onMoveLanded(Side& hand, PieceT& piece, int fromCol, int f
   // Also after a landing that ended the game: a premove shown elsewhere is dropped there.
   if (!isLocal) firePremove(true);
   clearPremove();
-  if (isLocal) onLocalMoveLanded();
   if (isLocal) playHeldMove();
 }
 

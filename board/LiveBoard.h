@@ -206,8 +206,10 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   // The opponent's clock ran out: does the move with this index exist?
   virtual void askForMove(int index) = 0;
   virtual const Variant& variant() const = 0;
-  // A local move has landed.
-  virtual void onLocalMoveLanded() {}
+  // The local move lands: true when it is taken back here instead, before it counts.
+  virtual bool takesBackAtLanding(Side&, PieceT&, int /*fromCol*/, int /*fromRow*/) {
+    return false;
+  }
   // The move is in the maps and counted, before its check is tested; `isInstant` for a move
   // applied at once. The face-down board turns the piece over here.
   virtual void onMoveEntered(Side&, PieceT&, int, int, int, int, bool) {}
@@ -249,6 +251,8 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   const Counters& countersBeforeLocalMove() const { return beforeLocalMove_; }
   void restoreCounters(const Counters& counters);
   bool isLocalMoveFlying() const { return isLocalMoveFlying_; }
+  // The local piece has come down without its move being entered.
+  void endLocalFlight() { pieceFlying_ = isLocalMoveFlying_ = false; }
 
  private:
   void onMoveLanded(Side& hand, PieceT& piece, int fromCol, int fromRow, int toCol, int toRow);

@@ -72,14 +72,43 @@ void OnlineBoard::moveBack() {
   // The counters the move changed go back with it.
   restoreCounters(countersBeforeLocalMove());
   bottomHand().revertPieceToPos(from.col, from.row, piece);
-  checkCanMove(bottomHand());
-  if (getDelegate()) getDelegate()->onPieceMovedBack();
+  finishTakeBack();
+}
+
+bool OnlineBoard::takesBackAtLanding(Hand& hand, Piece& piece, int fromCol, int fromRow) {
+  if (!std::exchange(isMoveBackPending_, false)) return false;
+  PluginHelper::getInstance()->logFireBaseEvent("move_back");
+  if (hasHeldMove()) {
+    engine::log("board", "moveBack: the opponent's move is on its way; nothing taken back");
+    return false;
+  }
+  // Nothing of the move was entered: it leaves no capture, mark or count behind.
+  endLocalFlight();
+  setMyMoveIndex(getMyMoveIndex() - 1);
+  if (!moveList().empty()) moveList().pop_back();
+  restoreCounters(countersBeforeLocalMove());
+  hand.revertPieceToPos(fromCol, fromRow, &piece);
+  finishTakeBack();
+  return true;
+}
+
+void OnlineBoard::finishTakeBack() {
+  if (!isResultGiven()) {
+    checkCanMove(bottomHand());
+    if (getDelegate()) getDelegate()->onPieceMovedBack();
+    return;
+  }
+  if (!storedGame_) return;
+  const StoredGame stored = *std::exchange(storedGame_, std::nullopt);
+  UserDataController::getInstance()->removeNewestGameRecord(stored.line);
+  saveGameToHistory(stored.result, stored.opponentName);
 }
 
 void OnlineBoard::saveGameToHistory(GAME_RESULT result, const std::string& opponentName) {
   if (getMoveList().empty()) return;
-  UserDataController::getInstance()->saveGameHistory(getMoveList(), result, opponentName,
-                                                     getMyColor());
+  storedGame_ = StoredGame{result, opponentName,
+                           UserDataController::getInstance()->saveGameHistory(
+                               getMoveList(), result, opponentName, getMyColor())};
 }
 
 void OnlineBoard::sendMove(int fromCol, int fromRow, int toCol, int toRow) {
@@ -110,10 +139,6 @@ void OnlineBoard::askForMove(int index) {
 }
 
 const OnlineBoard::Variant& OnlineBoard::variant() const { return kNormalBoard; }
-
-void OnlineBoard::onLocalMoveLanded() {
-  if (isMoveBackPending_) moveBack();
-}
 
 bool OnlineBoard::takeCaptured(Hand& mover, int toCol, int toRow) {
   const Piece* captured = pieceAt(toCol, toRow);

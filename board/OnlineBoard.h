@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/Hand.h"
@@ -15,8 +16,10 @@ class OnlineBoard : public LiveBoard<Hand> {
   // Null when there is no such theme or its picture is missing.
   static std::unique_ptr<OnlineBoard> createWithSkin(int theme);
 
-  // Takes back the local move that the host failed to store; during its flight, once it landed.
-  // Once the opponent's reply has come, the move reached the server and nothing is taken back.
+  // Takes back the local move that the host failed to store: during its flight, as it lands and
+  // before it counts. Once the opponent's reply has come, the move reached the server and nothing
+  // is taken back. Once the game has its result, the turn does not come back, and a stored game
+  // is stored again without the move.
   void moveBack();
   void changeHandsColor() { colorChanged_ = true; }
   void saveGameToHistory(GAME_RESULT result, const std::string& opponentName);
@@ -34,13 +37,15 @@ class OnlineBoard : public LiveBoard<Hand> {
   void reportResult(int result) override;
   void askForMove(int index) override;
   const Variant& variant() const override;
-  void onLocalMoveLanded() override;
+  bool takesBackAtLanding(Hand& hand, Piece& piece, int fromCol, int fromRow) override;
   bool takeCaptured(Hand& mover, int toCol, int toRow) override;
 
  private:
   OnlineBoard();
 
   void restoreCaptured(int col, int row);
+  // After a take-back: the local turn again, or, once the game has its result, its record again.
+  void finishTakeBack();
 
   bool colorChanged_ = false;
   bool isWatching_ = false;
@@ -48,4 +53,11 @@ class OnlineBoard : public LiveBoard<Hand> {
   // The index of the piece the last move captured, for its return.
   int lastCaughtIndex_ = 0;
   bool isMoveBackPending_ = false;
+  // The record this board stored of its game, to store again after a take-back.
+  struct StoredGame {
+    GAME_RESULT result;
+    std::string opponentName;
+    std::string line;
+  };
+  std::optional<StoredGame> storedGame_;
 };

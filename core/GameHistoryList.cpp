@@ -32,6 +32,13 @@ void GameHistoryList::removeFromNewest(int index) {
   write(lines);
 }
 
+void GameHistoryList::removeNewest(const std::string& line) {
+  auto lines = read();
+  if (lines.empty() || lines.back() != line) return;
+  lines.pop_back();
+  write(lines);
+}
+
 void GameHistoryList::removeOldest() { removeFromNewest(static_cast<int>(read().size()) - 1); }
 
 // False when the text would be lost by writing over it.

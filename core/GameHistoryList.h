@@ -20,6 +20,8 @@ class GameHistoryList {
   void append(const std::string& line);
   // 0 is the newest; an index outside the list changes nothing.
   void removeFromNewest(int index);
+  // Removes the newest line only when it is this one.
+  void removeNewest(const std::string& line);
   void removeOldest();
 
  private:

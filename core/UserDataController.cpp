@@ -49,9 +49,11 @@ void UserDataController::clearUserData() {
   isCleared_ = true;
 }
 
-void UserDataController::saveGameHistory(const MoveList& moves, GAME_RESULT result,
-                                         const std::string& opponentName, int color) {
-  games_.append(recordOfToday(moves, result, opponentName, color).toLine());
+std::string UserDataController::saveGameHistory(const MoveList& moves, GAME_RESULT result,
+                                                const std::string& opponentName, int color) {
+  std::string line = recordOfToday(moves, result, opponentName, color).toLine();
+  games_.append(line);
+  return line;
 }
 
 void UserDataController::saveBlindGameHistory(const MoveList& moves, const std::string& redLayout,

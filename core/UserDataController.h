@@ -28,11 +28,14 @@ class UserDataController : public Singleton<UserDataController> {
   // save writes anything until the settings are loaded again.
   void clearUserData();
 
-  // Normal games: GameHistoryRecord lines, listed oldest first and indexed from the newest.
-  void saveGameHistory(const MoveList& moves, GAME_RESULT result, const std::string& opponentName,
-                       int color);
+  // Normal games: GameHistoryRecord lines, listed oldest first and indexed from the newest. The
+  // save gives the line it offered the list.
+  std::string saveGameHistory(const MoveList& moves, GAME_RESULT result,
+                              const std::string& opponentName, int color);
   std::vector<std::string> getGameHistory() const { return games_.read(); }
   void removeGameRecord(int index) { games_.removeFromNewest(index); }
+  // Takes back the newest record when it reads this line.
+  void removeNewestGameRecord(const std::string& line) { games_.removeNewest(line); }
   void popHistoryRecord() { games_.removeOldest(); }
 
   // Face-down games, likewise.

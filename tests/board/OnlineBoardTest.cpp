@@ -477,6 +477,23 @@ TEST_F(LiveBoard, TakeBackReportedDuringTheFlightWaitsForTheLanding) {
   EXPECT_EQ(board_->getPieceTypeAtGrid(4, 2), EMPTY_SQUARE);
   EXPECT_EQ(board_->getMyMoveIndex(), 0);
   EXPECT_EQ(board_->getAvailableMoves().size(), 16u);
+
+  // A capture taken back as it lands never counted: the horse was not taken.
+  setUp(kStart);
+  board_->unlockBoard();
+  const std::string before = snapshot();
+  delegate_.take();
+  takeSounds();
+  tapMove("b2b9");
+  board_->moveBack();
+  land();
+  ASSERT_TRUE(runUntil("the flight back", [&] { return isResting(pieceOn("b2")); }));
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(board_->getAttackerCount(), 22);
+  EXPECT_THAT(board_->getMoveList(), IsEmpty());
+  EXPECT_THAT(delegate_.take(), ElementsAre("onPieceStartToMove", "onPieceMovedBack"));
+  EXPECT_THAT(takeSounds(), IsEmpty());
+  EXPECT_THAT(host().take(), Contains(R"(logEventWithFirebase("move_back"))"));
 }
 
 TEST_F(LiveBoard, SpeedChangesOfMoreThanAHundredthDownwardAreLogged) {

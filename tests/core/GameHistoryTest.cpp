@@ -83,6 +83,18 @@ TEST_F(GameHistory, RemovalCountsFromTheNewestAndPopTakesTheOldest) {
   EXPECT_EQ(opponents(), "BD");
 }
 
+TEST_F(GameHistory, TheNewestRecordIsTakenBackOnlyByItsOwnLine) {
+  save("A");
+  const std::string line = data().saveGameHistory(kOpening, RESULT_LOSS, "B", RED);
+  EXPECT_EQ(line, data().getGameHistory().back());
+  data().removeNewestGameRecord(data().getGameHistory().front());
+  EXPECT_EQ(opponents(), "AB");
+  data().removeNewestGameRecord(line);
+  EXPECT_EQ(opponents(), "A");
+  data().removeNewestGameRecord(line);
+  EXPECT_EQ(opponents(), "A");
+}
+
 TEST_F(GameHistory, UnreadableTextIsKeptBeforeItIsWrittenOver) {
   const std::string damaged[] = {R"({"GAME_HISTORY_KEY":["1,5/3)", R"({"GAME_HISTORY_KEY":3})"};
   for (const std::string& text : damaged) {

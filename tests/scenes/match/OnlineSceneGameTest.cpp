@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "board/Piece.h"
 #include "bridge/ShortMoveCode.h"
 #include "core/UserDataController.h"
@@ -328,6 +330,64 @@ TEST_F(TableGame, ATakeBackAfterTheOpponentsReplyLeftChangesNothing) {
     const std::vector<std::string> games = UserDataController::getInstance()->getGameHistory();
     ASSERT_FALSE(games.empty());
     EXPECT_THAT(games.back(), testing::EndsWith(",070849398089"));
+  }
+}
+
+TEST_F(TableGame, ATakeBackOnceTheGameIsDecidedReopensNothingAndTheStoredGameKeepsTheHostsMoves) {
+  const struct {
+    const char* label;
+    // After the rook's and the general's moves, up to the host's refusal of the user's third.
+    std::function<void()> play;
+    bool isReported;
+    // The stored game's moves, or none; while the game goes on, the user's turn is back.
+    const char* storedMoves;
+  } cases[] = {
+      {"the mating move, refused during its flight", [this] { tapMove("i0i9"); }, false, nullptr},
+      {"the mating move, refused once it landed",
+       [this] {
+         tapMove("i0i9");
+         land();
+         step(31);
+       },
+       true, ",07084939"},
+      {"a move in flight when the host's result came",
+       [this] {
+         tapMove("i0i8");
+         TableEvents::onUserWin(1);
+       },
+       false, ",07084939"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    while (!UserDataController::getInstance()->getGameHistory().empty()) {
+      UserDataController::getInstance()->popHistoryRecord();
+    }
+    playTheRookThenReply(/*acknowledged=*/true, /*landed=*/true);
+    c.play();
+    TableEvents::onWriteMoveFail();
+    land();
+    ASSERT_TRUE(runUntil("the flight back", [&] { return board().getPieceAdGrid(8, 0); }));
+    const std::vector<std::string> calls = host().take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "gameFinish(1, 0)"), c.isReported ? 1 : 0);
+    EXPECT_THAT(calls, Contains(R"(logEventWithFirebase("move_back"))"));
+    EXPECT_EQ(board().getMyMoveIndex(), 2);
+    EXPECT_EQ(board().getMoveList().size(), 2u);
+    const std::vector<std::string> games = UserDataController::getInstance()->getGameHistory();
+    if (!c.storedMoves) {
+      EXPECT_THAT(games, IsEmpty());
+      EXPECT_FALSE(table_->getIsGameFinished());
+      // The game goes on, and its mate counts.
+      tapMove("i0i9");
+      land();
+      EXPECT_THAT(host().take(), Contains("gameFinish(1, 0)"));
+      continue;
+    }
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_THAT(games[0], testing::EndsWith(c.storedMoves));
+    EXPECT_TRUE(board().getAvailableMoves().empty()) << "no turn reopens";
+    tap(*board().getPieceAdGrid(8, 0)->getButton());
+    EXPECT_FALSE(findSuggestion(board(), "i9"));
+    EXPECT_THAT(host().take(), IsEmpty());
   }
 }
 
