@@ -383,7 +383,8 @@ ReceivedMove LiveBoard<Side>::onOtherMoves(int fromCol, int fromRow, int toCol, 
   if (isResultGiven_) return drop("comes after the game's result");
   // The local moves are filled only while it is the local player's turn.
   if (!getAvailableMoves().empty()) return drop("comes in the local player's turn");
-  if (!isPlayable("onOtherMoves", topHand(), fromCol, fromRow, toCol, toRow)) {
+  if (!isPlayable("onOtherMoves", topHand(), fromCol, fromRow, toCol, toRow) ||
+      !followsTheRules("onOtherMoves", topHand(), fromCol, fromRow, toCol, toRow)) {
     return ReceivedMove::Dropped;
   }
   PieceT* piece = pieceAt(fromCol, fromRow);
@@ -402,8 +403,11 @@ void LiveBoard<Side>::syncMove(int fromCol, int fromRow, int toCol, int toRow, b
     fromRow = kBoardRows - 1 - fromRow;
     toRow = kBoardRows - 1 - toRow;
   }
-  if (!isPlayable("syncMove", mine ? bottomHand() : topHand(), fromCol, fromRow, toCol, toRow))
+  Side& mover = mine ? bottomHand() : topHand();
+  if (!isPlayable("syncMove", mover, fromCol, fromRow, toCol, toRow) ||
+      !followsTheRules("syncMove", mover, fromCol, fromRow, toCol, toRow)) {
     return;
+  }
   onPieceMoveToPos(fromCol, fromRow, toCol, toRow);
 }
 
@@ -748,6 +752,22 @@ bool LiveBoard<Side>::isPlayable(const char* operation, const Side& mover, int f
   const PieceT* target = pieceAt(toCol, toRow);
   if (target && target->getColor() == mover.getPieceColor()) return drop("lands on an own piece");
   return true;
+}
+
+template <class Side>
+bool LiveBoard<Side>::followsTheRules(const char* operation, Side& mover, int fromCol, int fromRow,
+                                      int toCol, int toRow) {
+  // By the rules the local moves are chosen by; the limits on repeated checks and chases bind the
+  // local player alone.
+  PieceT& piece = *pieceAt(fromCol, fromRow);
+  const TargetList legal = sortAvailableMoves(mover, piece, getPieceAvailableMoves(mover, piece));
+  if (std::any_of(legal.begin(), legal.end(),
+                  [&](Target at) { return at.col == toCol && at.row == toRow; })) {
+    return true;
+  }
+  engine::log("board", std::string(operation) + ": move " + squareText(fromCol, fromRow) + " to " +
+                           squareText(toCol, toRow) + " breaks the move rules; move dropped");
+  return false;
 }
 
 template <class Side>

@@ -260,6 +260,10 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   // A received move that cannot be applied is dropped, with a log line.
   bool isPlayable(const char* operation, const Side& mover, int fromCol, int fromRow, int toCol,
                   int toRow) const;
+  // A playable received move is also among the mover's legal moves; otherwise it is dropped, with
+  // a log line.
+  bool followsTheRules(const char* operation, Side& mover, int fromCol, int fromRow, int toCol,
+                       int toRow);
   engine::Point squareCenter(int col, int row) const;
 
   int gameMode_ = 0;

@@ -70,6 +70,9 @@ TEST_F(FaceDownPlay, ReceivedMovesThatCannotBePlayedChangeNothing) {
        5,
        {R"(logEventWithFirebase("null_piece_blindgame"))"},
        {"onGameError(true)"}},
+      {"a face-down chariot through its own soldier", false, 0, 0, 0, 5, {}, {}},
+      {"synced, a face-down chariot through its own soldier", true, 0, 0, 0, 5, {}, {}},
+      {"a face-down advisor off its diagonal", false, 3, 0, 3, 1, {}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);

@@ -187,6 +187,9 @@ TEST_F(LiveBoard, ReceivedMovesThatCannotBePlayedChangeNothing) {
        "onGameError(false)"},
       {"with a local piece", 0, 9, 0, 8, nullptr, nullptr},
       {"onto an own piece", 0, 0, 1, 0, nullptr, nullptr},
+      {"a chariot through its own soldier", 0, 0, 0, 5, nullptr, nullptr},
+      {"a horse whose leg is blocked", 1, 0, 3, 1, nullptr, nullptr},
+      {"a general two squares on", 4, 0, 4, 2, nullptr, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);

@@ -380,4 +380,50 @@ TYPED_TEST(EventOrder, AnAcknowledgementAnswersTheMoveItWasSentFor) {
   }
 }
 
+TYPED_TEST(EventOrder, AReceivedMoveAgainstTheMoveRulesIsRefused) {
+  const struct {
+    const char* label;
+    std::function<void()> send;
+  } cases[] = {
+      {"a chariot through its own soldier", [] { TestFixture::receive("a9a4", 1); }},
+      {"a horse whose leg is blocked", [] { TestFixture::receive("b9d8", 1); }},
+      {"a replayed chariot through its own soldier",
+       [] {
+         if constexpr (TestFixture::kIsNormal) {
+           TableEvents::onMoveReceived(0, 0, 0, 5, 1, true);
+         } else {
+           BlindTableEvents::onBlindPosReceived(0, 0, 0, 5, 1, true);
+         }
+       }},
+      {"a packed or digit code",
+       [] {
+         if constexpr (TestFixture::kIsNormal) {
+           TableEvents::onShortMoveReceived(ShortMoveCode::encode({0, 0, 0, 5}, 2), 1, false);
+         } else {
+           BlindTableEvents::onBlindMoveReceived(5, 1, false);
+         }
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    this->reachGame(/*movesFirst=*/false);
+    this->step(30);
+    const float right = this->table_->getRightTime(), total = this->table_->getMyTotalTime();
+    const int coins = this->coins();
+    const std::size_t logged = this->logLines().size();
+    c.send();
+    ASSERT_TRUE(this->land());
+    ASSERT_GT(this->logLines().size(), logged);
+    EXPECT_THAT(this->logLines().back(), HasSubstr("move dropped"));
+    EXPECT_EQ(this->board().getMyMoveIndex(), 0);
+    EXPECT_TRUE(this->board().getPieceAdGrid(0, 9)) << "the chariot stays";
+    EXPECT_TRUE(this->board().getPieceAdGrid(1, 9)) << "the horse stays";
+    EXPECT_FALSE(this->table_->getIsLeftThinking());
+    EXPECT_EQ(this->table_->getRightTime(), right);
+    EXPECT_EQ(this->table_->getMyTotalTime(), total);
+    EXPECT_EQ(this->coins(), coins) << "no abort";
+    EXPECT_THAT(this->host().take(), IsEmpty());
+  }
+}
+
 }  // namespace
