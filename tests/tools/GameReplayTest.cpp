@@ -34,7 +34,8 @@ TEST_F(GameReplays, EveryMasterGameEndsWhereAPlainReplayDoesOrAtALimitOfTheBoard
         outcome.refusedPly == 0 ? games[game].size() : outcome.refusedPly - 1;
     EXPECT_EQ(outcome.fen, plainReplay(games[game], played));
     if (outcome.refusedPly == 0) continue;
-    EXPECT_THAT(outcome.reason, testing::AnyOf("check limit", "chase limit"));
+    EXPECT_THAT(outcome.reason,
+                testing::AnyOf("check limit", "chase limit", "the game has its result"));
     EXPECT_EQ(outcome.line(), "ply " + std::to_string(outcome.refusedPly) + ": " + outcome.reason);
   }
 }

@@ -47,8 +47,10 @@ Device makeDevice(bool isBlack) {
   return device;
 }
 
-// Why the board refused a move it was given: the limits answer in this order.
+// Why the board refused a move it was given: a game with its result takes no more, and then the
+// limits answer in this order.
 std::string refusalOf(OnlineBoard& board, Piece& piece, Square to) {
+  if (board.isResultGiven()) return "the game has its result";
   Hand& hand = board.bottomHand();
   if (hand.getAttack() >= 9 && board.checkOtherKingBeforeMove(hand, piece, to.col, to.row))
     return "check limit";

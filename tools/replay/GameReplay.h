@@ -20,7 +20,7 @@ class GameReplay {
     std::string fen;
     // The ply number of the first move a board refused (from 1), or 0.
     int refusedPly = 0;
-    // "check limit", "chase limit", or what else stopped the move.
+    // "check limit", "chase limit", "the game has its result", or what else stopped the move.
     std::string reason;
 
     // What xq-replay prints for the game.
