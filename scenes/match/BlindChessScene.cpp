@@ -209,7 +209,11 @@ void BlindChessScene::attachCard(engine::Node& card, const char* name, bool isAu
   setFloatingZOrder(0);
 }
 
-void BlindChessScene::onCardClosed(bool) { setFloatingZOrder(999); }
+void BlindChessScene::onCardClosed(bool byItsButton) {
+  // A card the table takes away leaves the buttons behind the menu or the own card still open.
+  if (!byItsButton && (childNamed(kPauseMenu) || childNamed(kMyProfile))) return;
+  setFloatingZOrder(999);
+}
 
 float BlindChessScene::opponentEmojiRaise() const {
   if (!userModel_->getIsTablet()) return 0;

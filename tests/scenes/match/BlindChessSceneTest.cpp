@@ -417,19 +417,24 @@ TEST_F(BlindTable, TheCardThatOpensByItselfSitsAtTheNormalTablesPlaceAndGivesThe
                   TableEvents::onUserStart(false, true, true);
                 }},
                {"the opponent leaves", [] { TableEvents::onOpponentLeaveRoom(); }}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    openTable();
-    seatOpponent(/*movesFirst=*/true, /*flag=*/false);
-    const engine::Node* card = table_->childNamed(TableScene::kOpponentProfile);
-    ASSERT_TRUE(card);
-    EXPECT_EQ(card->zOrder(), 999);
-    EXPECT_EQ(table_->getEyeButton()->globalZOrder(), 0);
-    c.removeCard();
-    step();
-    EXPECT_FALSE(table_->childNamed(TableScene::kOpponentProfile));
-    EXPECT_EQ(table_->getEyeButton()->globalZOrder(), 999);
-    EXPECT_EQ(table_->getNextTableButton()->globalZOrder(), 999);
+  for (const bool isMenuOpen : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.label) + (isMenuOpen ? ", the menu open" : ""));
+      openTable();
+      seatOpponent(/*movesFirst=*/true, /*flag=*/false);
+      const engine::Node* card = table_->childNamed(TableScene::kOpponentProfile);
+      ASSERT_TRUE(card);
+      EXPECT_EQ(card->zOrder(), 999);
+      EXPECT_EQ(table_->getEyeButton()->globalZOrder(), 0);
+      if (isMenuOpen) table_->onMenuBtn();
+      c.removeCard();
+      step();
+      EXPECT_FALSE(table_->childNamed(TableScene::kOpponentProfile));
+      // The buttons come back above the boards, unless the menu still covers them.
+      const float z = isMenuOpen ? 0 : 999;
+      EXPECT_EQ(table_->getEyeButton()->globalZOrder(), z);
+      EXPECT_EQ(table_->getNextTableButton()->globalZOrder(), z);
+    }
   }
 }
 
