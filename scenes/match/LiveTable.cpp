@@ -756,6 +756,9 @@ template <class Board>
 void LiveTable<Board>::forgetWaitingMoves() {
   heldTurn_.reset();
   unansweredWrites_.clear();
+  // The watchdog and the banner of the last game's writes are that game's.
+  stopTimer(kSlowConnectionTimer);
+  if (slowConnectionShown_) reConnect();
 }
 
 template <class Board>

@@ -222,7 +222,7 @@ class LiveTable : public TableScene {
   // The ply of the user's whose write the host answers now: the oldest unanswered one, or the
   // last ply when none is known to wait.
   int answerOldestWrite();
-  // A new game or a reset: nothing of the last game waits.
+  // A new game or a reset: nothing of the last game waits, and no watchdog of its runs.
   void forgetWaitingMoves();
 
   std::unique_ptr<Board> board_;

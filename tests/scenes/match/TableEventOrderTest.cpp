@@ -98,15 +98,10 @@ class EventOrder : public Fixture {
 
   // Seated, started and past the splash, with one move of the user's on the board.
   void playOneMove() {
-    this->openTable();
-    seat(/*movesFirst=*/true);
-    bothStart(/*movesFirst=*/true);
-    this->step(95);
-    this->table_->getBoard()->onPieceMoveToPos(0, 3, 0, 4);
-    this->host().take();
+    reachGame(/*movesFirst=*/true);
+    board().onPieceMoveToPos(0, 3, 0, 4);
   }
   static int coins() { return UserModel::getInstance()->getCoin(); }
-  GameApplication application_;
   static std::vector<std::string> games() {
     return kIsNormal ? UserDataController::getInstance()->getGameHistory()
                      : UserDataController::getInstance()->getBlindGameHistory();
@@ -116,6 +111,9 @@ class EventOrder : public Fixture {
       return call.find("ameFinish(") != std::string::npos;
     });
   }
+
+  // For the trips to the background.
+  GameApplication application_;
 };
 
 TYPED_TEST_SUITE(EventOrder, TwinTables, TwinTableNames);
@@ -378,6 +376,22 @@ TYPED_TEST(EventOrder, AnAcknowledgementAnswersTheMoveItWasSentFor) {
     this->step(30);
     EXPECT_LT(this->table_->getLeftTime(), left) << "the user's clock runs in the user's turn";
   }
+}
+
+TYPED_TEST(EventOrder, TheWatchdogOfAGamesLastMoveDoesNotStopTheNextGame) {
+  this->reachGame(/*movesFirst=*/true);
+  ASSERT_TRUE(tapMoveOn(this->board(), "a3a4"));
+  // The opponent resigns before the host stores the move; the next game follows at once.
+  TableEvents::onUserWin(1);
+  this->step(35);
+  this->table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_NEW_GAME);
+  this->bothStart(/*movesFirst=*/true);
+  this->step(150);
+  EXPECT_FALSE(this->table_->getSlowConnectionShown());
+  EXPECT_FALSE(this->table_->childNamed(TableScene::kCoverBoard));
+  const float left = this->table_->getLeftTime();
+  this->step(30);
+  EXPECT_LT(this->table_->getLeftTime(), left) << "the new game's clock runs";
 }
 
 TYPED_TEST(EventOrder, AReceivedMoveAgainstTheMoveRulesIsRefused) {
