@@ -132,8 +132,9 @@ void SelectTableScene::addPieces() {
                {0.7f, "blind_do_1.png", "blind_xanh_1.png", "Blind Chess"}};
   for (const auto& pair : pairs) {
     const engine::Point place{pair.x * panel.width, kPiecesY * panel.height};
-    panel_->attach(engine::Button::create("empty_btn.png"));
-    panel_->children().back()->setPosition(place);
+    engine::Button* mark = engine::Button::create("empty_btn.png");
+    mark->setPosition(place);
+    panel_->attach(mark);
 
     engine::Sprite* red = engine::Sprite::create(pair.red);
     engine::Sprite* green = engine::Sprite::create(pair.green);

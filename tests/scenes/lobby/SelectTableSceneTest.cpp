@@ -60,6 +60,22 @@ TEST_F(SelectTable, ShowsBothGamesInTheUsersLanguage) {
   }
 }
 
+// Each picture keeps its own place on the panel, whatever the order the panel draws them in.
+TEST_F(SelectTable, LaysTheFlashUnderTheCardsAndMarksThePlacesOfThePieces) {
+  const engine::Node* panel = nodesShowing(*screen_, "setting_bg.png").at(0);
+  const float W = panel->size().width;
+  const float H = panel->size().height;
+  const auto flashes = nodesShowing(*panel, "flash.png");
+  ASSERT_EQ(flashes.size(), 1u);
+  EXPECT_THAT(flashes[0]->position(), IsAt(0.5f * W, 0.175f * H));
+  EXPECT_THAT(flashes[0]->anchor(), IsAt(0.5f, 0));
+
+  const auto places = nodesShowing(*panel, "empty_btn.png");
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_THAT(places[0]->position(), IsAt(0.325f * W, 0.575f * H));
+  EXPECT_THAT(places[1]->position(), IsAt(0.7f * W, 0.575f * H));
+}
+
 TEST_F(SelectTable, HomeButtonAndBackKeyBothLeadToTheMenu) {
   tap(*nodesShowing(*screen_, "home_btn.png").at(0));
   step();
