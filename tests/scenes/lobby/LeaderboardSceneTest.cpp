@@ -214,6 +214,33 @@ TEST_F(Leaderboard, TopTenReadsTheSameInBothLanguages) {
   EXPECT_THAT(texts, testing::Not(Contains("Me")));
 }
 
+// The chosen range's title is outlined, and so wider than the other.
+TEST_F(Leaderboard, RangeTitlesKeepOffTheSidesOfTheirButtons) {
+  constexpr float kMargin = 10;
+  const struct {
+    const char* label;
+    LEADERBOARD_RANGE range;
+  } chosen[] = {{"top 10 chosen", RANGE_TOP_10}, {"league chosen", RANGE_MY_LEAGUE}};
+  for (const auto& c : chosen) {
+    SCOPED_TRACE(c.label);
+    UserModel::getInstance()->setLdbRange(c.range);
+    open();
+    const auto buttons = nodesShowing(*screen_, "short_button.png");
+    ASSERT_EQ(buttons.size(), 2u);
+    const struct {
+      const engine::Node* button;
+      const char* title;
+    } ranges[] = {{buttons[0], "Top 10"}, {buttons[1], "Me"}};
+    for (const auto& r : ranges) {
+      SCOPED_TRACE(r.title);
+      const engine::Rect button = r.button->boundsInWorld();
+      const engine::Rect title = labelReading(*screen_, r.title)->boundsInWorld();
+      EXPECT_GE(title.origin.x - button.origin.x, kMargin);
+      EXPECT_GE(button.right() - title.right(), kMargin);
+    }
+  }
+}
+
 TEST_F(Leaderboard, HomeLogsAndTheBackKeyDoesNotBothReturnToTheMenu) {
   open();
   host().take();

@@ -4,6 +4,7 @@
 
 #include "core/ChessUser.h"
 #include "core/UserModel.h"
+#include "engine/render/Renderer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/PopUpButtons.h"
@@ -58,6 +59,24 @@ TEST_F(OtherProfileScreen, WithoutAPlayerItStaysEmptyAndTheUsersAvatarReplacesTh
   EXPECT_THAT(textsIn(*screen), ElementsAre("Ann", "Elo: 1720", "Win: 31", "Lose: 8"));
   EXPECT_FALSE(labelReading(*screen, "Elo: 1720")->isVisible());
   EXPECT_THAT(picturesIn(*screen), Contains("Coin_1.png"));
+}
+
+// The crane hangs from above the card's top edge; nothing of it may show over that edge.
+TEST_F(OtherProfileScreen, CraneStandsOnTheCardUnderItsTopEdge) {
+  show(OtherProfileScene::createScene(&player_, nullptr));
+  const engine::Image shot = engine::renderer().drawRunningScene();
+  const engine::Rect frame =
+      nodesShowing(*runningScreen(), "menu_frame_tall.png").at(0)->boundsInWorld();
+  // The card's top edge, down a column right of the avatar that nothing else on the card reaches.
+  const float edgeColumn = frame.origin.x + 0.75f * frame.size.width;
+  float edge = frame.top();
+  while (edge > frame.origin.y && engine::colorAt(shot, {edgeColumn, edge}) == engine::kWhite) {
+    --edge;
+  }
+  ASSERT_GT(edge, frame.origin.y) << "the card";
+  for (float x = frame.origin.x; x < edgeColumn; x += 4) {
+    EXPECT_EQ(engine::colorAt(shot, {x, edge + 4}), engine::kWhite) << "over the edge at " << x;
+  }
 }
 
 TEST_F(OtherProfileScreen, OnlyADoubleBackPressEndsTheApp) {

@@ -76,6 +76,18 @@ TEST_F(SelectTable, LaysTheFlashUnderTheCardsAndMarksThePlacesOfThePieces) {
   EXPECT_THAT(places[1]->position(), IsAt(0.7f * W, 0.575f * H));
 }
 
+TEST_F(SelectTable, CardsStandBetweenTheTimeControlAndTheFlash) {
+  constexpr float kGap = 10;
+  const engine::Rect time = labelReading(*screen_, "8 min/match\n1 min/move")->boundsInWorld();
+  const engine::Rect flash = nodesShowing(*screen_, "flash.png").at(0)->boundsInWorld();
+  for (int index : {0, 1}) {
+    SCOPED_TRACE(index);
+    const engine::Rect cardBounds = card(index)->boundsInWorld();
+    EXPECT_GE(time.origin.y - cardBounds.top(), kGap) << "under the time control";
+    EXPECT_GE(cardBounds.origin.y - flash.top(), kGap) << "over the flash";
+  }
+}
+
 TEST_F(SelectTable, HomeButtonAndBackKeyBothLeadToTheMenu) {
   tap(*nodesShowing(*screen_, "home_btn.png").at(0));
   step();

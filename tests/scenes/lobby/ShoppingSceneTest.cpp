@@ -88,4 +88,37 @@ TEST_F(Shopping, ExplainsTheRosesInTheUsersLanguage) {
       *screen_, "Bông hồng giúp tắt quảng cáo xen giữa\nSố bông hồng sẽ về 0 khi tắt app"));
 }
 
+// The panel's texts and its rose counter, placed by the panel's size, keep clear of each other and
+// of the panel's border in both languages.
+TEST_F(Shopping, RosePanelKeepsItsTitleLinesAndCounterApart) {
+  constexpr float kMargin = 10;
+  const auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
+    return inner.origin.x >= outer.origin.x + kMargin && inner.right() <= outer.right() - kMargin &&
+           inner.origin.y >= outer.origin.y + kMargin && inner.top() <= outer.top() - kMargin;
+  };
+  const struct {
+    GAME_LANGUAGE language;
+    const char* title;
+    const char* lines;
+  } cases[] = {{LANGUAGE_ENGLISH, "Free rose by watching video",
+                "Full screen ad is turned off by rose\nRose is set to 0 when you close the app"},
+               {LANGUAGE_VIETNAMESE, "Xem video nhận hoa hồng",
+                "Bông hồng giúp tắt quảng cáo xen giữa\nSố bông hồng sẽ về 0 khi tắt app"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    UserModel::getInstance()->setLanguage(c.language);
+    UserModel::getInstance()->loadLanguage();
+    screen_ = open();
+    const engine::Rect panel = nodesShowing(*screen_, "chat_frame.png").at(0)->boundsInWorld();
+    const engine::Rect counter = nodesShowing(*screen_, "input_bar.png").at(0)->boundsInWorld();
+    const engine::Rect title = labelReading(*screen_, c.title)->boundsInWorld();
+    const engine::Rect lines = labelReading(*screen_, c.lines)->boundsInWorld();
+    EXPECT_TRUE(inside(panel, title));
+    EXPECT_TRUE(inside(panel, lines));
+    EXPECT_TRUE(inside(panel, counter));
+    EXPECT_GE(counter.origin.x - title.right(), kMargin) << "the title beside the counter";
+    EXPECT_GE(title.origin.y - lines.top(), 0) << "the lines under the title";
+  }
+}
+
 }  // namespace
