@@ -17,8 +17,9 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr std::size_t kMasterGames = 1125;
-// The live board's limits stop one master game early.
-constexpr int kGamesStoppedByALimit = 1;
+// The live board stops three master games early: one at a chase limit, two where the boards
+// decide a result before the record's last ply.
+constexpr int kGamesStoppedEarly = 3;
 
 std::vector<GameReplay::Moves> masterGames() {
   std::ifstream records(MASTER_GAMES);
@@ -86,7 +87,7 @@ void ReplayOfTheMasterGames(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     int stopped = 0;
     for (const GameReplay::Moves& moves : games) stopped += GameReplay::play(moves).refusedPly > 0;
-    if (stopped != kGamesStoppedByALimit) state.SkipWithError("a game ended elsewhere");
+    if (stopped != kGamesStoppedEarly) state.SkipWithError("a game ended elsewhere");
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(games.size()));
 }
