@@ -301,6 +301,21 @@ TEST_F(Following, AnswerWithAnUnknownTimeModeIsDropped) {
   EXPECT_THAT(logLines(), Contains(HasSubstr("time mode 3")));
 }
 
+TEST_F(Following, OnlyTheTimeModesOfThePublicTablesAreTaken) {
+  const struct {
+    int mode;
+    bool isTaken;
+  } cases[] = {{-1, false}, {0, true}, {1, true}, {2, true}, {3, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    follow({"u0"}, {"Ann"});
+    open();
+    const int request = UserModel::getInstance()->getFollowRequestCount() - 1;
+    FollowingEvents::onFollowRoomFound(request, "room-A", 0, c.mode, "joinPlayer");
+    EXPECT_EQ(isWaiting(*row("Ann")), !c.isTaken);
+  }
+}
+
 TEST_F(Following, FailedJoinReopensTheListItCameFromWithTheMessage) {
   follow({"u0"}, {"Ann"});
   open();

@@ -138,6 +138,43 @@ TEST_F(Spectating, ClocksRunForTheThinkingSideByTheRoomsTimeMode) {
   }
 }
 
+// Each time mode's allowances, on a new screen and again at the next match after some ticking.
+TEST_F(Spectating, EachTimeModeFillsTheClocksAndTheirTextsAtTheStartAndAtTheNextMatch) {
+  const struct {
+    TIME_MODE mode;
+    const char* text;
+    float perMove, perGame;
+  } cases[] = {
+      {TIME_8_MIN, "1:0", 60, 480}, {TIME_20_MIN, "2:0", 120, 1200}, {TIME_15_MIN, "1:0", 60, 900}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + std::string(" ") + std::to_string(c.perGame));
+    WatchScene* screen = watch(c.mode);
+    const auto expectFull = [&](const char* when) {
+      SCOPED_TRACE(when);
+      const SpectatorClocks& clocks = screen->clocks();
+      EXPECT_EQ(clocks.getLeftTime(), c.perMove);
+      EXPECT_EQ(clocks.getRightTime(), c.perMove);
+      EXPECT_EQ(clocks.getLeftTotalTime(), c.perGame);
+      EXPECT_EQ(clocks.getRightTotalTime(), c.perGame);
+      const auto texts = textsIn(*screen);
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), c.text), 2) << "both move clocks";
+    };
+    expectFull("a new screen");
+    seatPlayers(c.mode);
+    join(0);
+    // The left total runs too, from a packed move's clock.
+    TableEvents::onShortMoveReceived(ShortMoveCode::encode({7, 2, 4, 2}, 7.5f), 2, true);
+    step(300);
+    SpectatorEvents::onAuditGameFinish(1);
+    step(31);
+    SpectatorEvents::onAuditUserStart(0);
+    SpectatorEvents::onAuditUserStart(1);
+    expectFull("the next match");
+    engine::scenes().pop();
+    step();
+  }
+}
+
 TEST_F(Spectating, AMoveClockBelowNoughtFreezesBothOfThatSidesClocks) {
   WatchScene* screen = watch(TIME_8_MIN);
   join(0);
