@@ -13,6 +13,8 @@ enum GAME_MODE : int {
   MODE_LEADERBOARD = 9,
 };
 
+// The time controls of the public tables and of the private rooms; each mode's clocks and search
+// are its row of TimeControl.
 enum TIME_MODE : int { TIME_8_MIN, TIME_20_MIN, TIME_15_MIN };
 
 enum PRIVATE_TIME_MODE : int { PRIVATE_15_MIN, PRIVATE_30_MIN, PRIVATE_60_MIN };

@@ -8,6 +8,7 @@
 #include "scenes/lobby/FollowingScene.h"
 #include "scenes/lobby/LeaderboardScene.h"
 #include "scenes/lobby/UserProfileScene.h"
+#include "scenes/match/TimeControl.h"
 #include "scenes/watch/SelectRoomScene.h"
 #include "scenes/watch/SpectatorScene.h"
 
@@ -17,9 +18,9 @@ void FollowingEvents::onFollowingUserGot(const std::string& uid, const std::stri
 
 void FollowingEvents::onFollowRoomFound(int row, const std::string& roomId, int isBlind,
                                         int timeMode, const std::string& seat) {
-  if (timeMode < TIME_8_MIN || timeMode > TIME_15_MIN) {
+  if (!TimeControl::findMode(/*isPrivate=*/false, timeMode)) {
     engine::log("lobby", "onFollowRoomFound: time mode " + std::to_string(timeMode) +
-                             " is not 0 to 2; answer dropped");
+                             " is no public table's; answer dropped");
     return;
   }
   if (auto* list = findMainLayer<FollowingScene>()) {

@@ -16,6 +16,7 @@
 #include "scenes/lobby/MenuScene.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/OnlineScene.h"
+#include "scenes/match/TimeControl.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void PrivateRoomScene::onOkBtn() {
   } else if (digits.front() == 1) {
     model_->setGameMode(MODE_CHESS);
   }
-  if (digits.back() <= PRIVATE_60_MIN) {
+  if (TimeControl::findMode(/*isPrivate=*/true, digits.back())) {
     model_->setPrivateTimeMode(static_cast<PRIVATE_TIME_MODE>(digits.back()));
   }
   const int number = keypad_->number();

@@ -431,18 +431,12 @@ void LiveTable<Board>::rescanRooms() {
 template <class Board>
 void LiveTable<Board>::searchByTimeMode(void (PluginHelper::*scanTime)(int),
                                         void (PluginHelper::*scanAll)()) {
-  switch (userModel_->getTimeMode()) {
-    case TIME_8_MIN:
-      (pluginHelper_->*scanTime)(0);
-      break;
-    case TIME_20_MIN:
-      (pluginHelper_->*scanTime)(1);
-      break;
-    case TIME_15_MIN:
-      (pluginHelper_->*scanAll)();
-      break;
-    default:
-      break;
+  const TimeControl::Mode* mode = TimeControl::findMode(false, userModel_->getTimeMode());
+  if (!mode) return;
+  if (mode->scanIndex) {
+    (pluginHelper_->*scanTime)(*mode->scanIndex);
+  } else {
+    (pluginHelper_->*scanAll)();
   }
 }
 

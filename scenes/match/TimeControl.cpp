@@ -1,16 +1,31 @@
 #include "scenes/match/TimeControl.h"
 
+#include "core/GameModes.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 
 namespace {
 
-// Per-move and total seconds by mode, 0 to 2.
-constexpr TimeControl::Allowance kPublicTable[] = {{60, 480}, {120, 1200}, {60, 900}};
-constexpr TimeControl::Allowance kPrivateTable[] = {{60, 900}, {300, 1800}, {3600, 3600}};
-constexpr int kModes = 3;
+constexpr TimeControl::Mode kModes[] = {
+    // The public tables, by TIME_MODE.
+    {false, TIME_8_MIN, 60, 480, 0},
+    {false, TIME_20_MIN, 120, 1200, 1},
+    {false, TIME_15_MIN, 60, 900, std::nullopt},
+    // The private rooms, by PRIVATE_TIME_MODE.
+    {true, PRIVATE_15_MIN, 60, 900, std::nullopt},
+    {true, PRIVATE_30_MIN, 300, 1800, std::nullopt},
+    {true, PRIVATE_60_MIN, 3600, 3600, std::nullopt},
+};
+constexpr float kPublicPerMoveOutsideTheTable = 60;
 
 }  // namespace
+
+const TimeControl::Mode* TimeControl::findMode(bool isPrivate, int code) {
+  for (const Mode& mode : kModes) {
+    if (mode.isPrivate == isPrivate && mode.code == code) return &mode;
+  }
+  return nullptr;
+}
 
 TimeControl TimeControl::ofTable(bool isPrivate) {
   const UserModel* model = UserModel::getInstance();
@@ -18,14 +33,9 @@ TimeControl TimeControl::ofTable(bool isPrivate) {
                                : static_cast<int>(model->getTimeMode())};
 }
 
-std::optional<TimeControl::Allowance> TimeControl::startingClocks() const {
-  if (mode_ < 0 || mode_ >= kModes) return std::nullopt;
-  return isPrivate_ ? kPrivateTable[mode_] : kPublicTable[mode_];
-}
-
 std::optional<float> TimeControl::perMoveSeconds() const {
-  if (!isPrivate_) return mode_ == TIME_20_MIN ? kPublicTable[TIME_20_MIN].perMove : 60.0f;
-  if (const auto clocks = startingClocks()) return clocks->perMove;
+  if (mode_) return mode_->perMove;
+  if (!isPrivate_) return kPublicPerMoveOutsideTheTable;
   return std::nullopt;
 }
 
@@ -35,6 +45,5 @@ std::optional<std::string> TimeControl::perMoveLabel() const {
 }
 
 std::string TimeControl::totalLabel() const {
-  if (const auto clocks = startingClocks()) return cuti::timeToString(clocks->total);
-  return "";
+  return mode_ ? cuti::timeToString(mode_->total) : "";
 }

@@ -3,23 +3,32 @@
 #include <optional>
 #include <string>
 
-// The time control of a table, from the time tables of the public and the private tables. The
-// face-down tables use the same tables.
+// The time controls of the tables, one row a mode: the public tables' (a watched room is one of
+// them) and the private rooms', the face-down tables' alike. A mode is added as one row. A code
+// from the host that no row has is refused where it arrives; here it gives no clocks.
 class TimeControl {
  public:
+  struct Mode {
+    bool isPrivate;
+    // The mode as the host and the user model carry it.
+    int code;
+    float perMove;
+    float total;
+    // The host's search for public tables of this mode; none where the search takes every table.
+    std::optional<int> scanIndex;
+  };
+  // The row of a code; null when no row has it.
+  static const Mode* findMode(bool isPrivate, int code);
+
   // The control of the user model's mode for this kind of table: its private mode on a private
   // table, its public mode otherwise.
   static TimeControl ofTable(bool isPrivate);
-  TimeControl(bool isPrivate, int mode) : isPrivate_(isPrivate), mode_(mode) {}
+  TimeControl(bool isPrivate, int mode) : isPrivate_(isPrivate), mode_(findMode(isPrivate, mode)) {}
 
-  // What both sides start a game with; nothing for a mode outside the tables.
-  struct Allowance {
-    float perMove;
-    float total;
-  };
-  std::optional<Allowance> startingClocks() const;
+  // What both sides start a game with; null for a mode outside the tables.
+  const Mode* startingClocks() const { return mode_; }
   // A side's per-move allowance when its turn begins, and the text of it. A public table gives
-  // one minute for every mode but 1; a private one nothing for a mode outside its table.
+  // one minute for a mode outside its table; a private one nothing.
   std::optional<float> perMoveSeconds() const;
   std::optional<std::string> perMoveLabel() const;
   // The total clock's text at the start of a game; empty for a mode outside the tables.
@@ -27,5 +36,5 @@ class TimeControl {
 
  private:
   bool isPrivate_;
-  int mode_;
+  const Mode* mode_;
 };

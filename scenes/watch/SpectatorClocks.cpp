@@ -1,22 +1,19 @@
 #include "scenes/watch/SpectatorClocks.h"
 
-#include "core/GameModes.h"
+#include "scenes/match/TimeControl.h"
 
-SpectatorClocks::Allowance SpectatorClocks::allowanceOf(int timeMode) {
-  switch (timeMode) {
-    case TIME_20_MIN:
-      return {120, 1200};
-    case TIME_8_MIN:
-      return {60, 480};
-    default:
-      return {60, 900};
-  }
-}
+namespace {
+
+// A watched room is a public table.
+TimeControl roomControl(int timeMode) { return TimeControl(/*isPrivate=*/false, timeMode); }
+
+}  // namespace
 
 void SpectatorClocks::reset(int timeMode) {
-  const Allowance allowance = allowanceOf(timeMode);
-  leftTime_ = rightTime_ = allowance.perMove;
-  leftTotalTime_ = rightTotalTime_ = allowance.perGame;
+  const TimeControl::Mode* mode = roomControl(timeMode).startingClocks();
+  if (!mode) return;
+  leftTime_ = rightTime_ = mode->perMove;
+  leftTotalTime_ = rightTotalTime_ = mode->total;
 }
 
 SpectatorClocks::Frame SpectatorClocks::tick(float seconds, bool isGameClockShown) {
@@ -34,5 +31,6 @@ SpectatorClocks::Frame SpectatorClocks::tick(float seconds, bool isGameClockShow
 
 void SpectatorClocks::handOver(bool leftMoved, int timeMode) {
   isLeftThinking_ = !leftMoved;
-  (leftMoved ? rightTime_ : leftTime_) = allowanceOf(timeMode).perMove;
+  // A public table always gives a move allowance.
+  (leftMoved ? rightTime_ : leftTime_) = *roomControl(timeMode).perMoveSeconds();
 }

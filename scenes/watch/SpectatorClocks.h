@@ -7,14 +7,8 @@
 // which writes what a frame gives into its labels. A clock that runs out only stops.
 class SpectatorClocks {
  public:
-  // The allowances of the user model's time mode.
-  struct Allowance {
-    float perMove;
-    float perGame;
-  };
-  static Allowance allowanceOf(int timeMode);
-
-  // All four clocks full again.
+  // All four clocks full again, with the allowances of the watched room's time mode (a public
+  // table's); a mode outside the table changes none.
   void reset(int timeMode);
   // What the thinking side shows after one frame: its move clock (none once it ran below 0, and
   // then its game clock stands too) and its game clock (only when it is shown and not run out).

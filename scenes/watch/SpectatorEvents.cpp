@@ -7,6 +7,7 @@
 #include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneStack.h"
+#include "scenes/match/TimeControl.h"
 #include "scenes/watch/BlindWatchScene.h"
 #include "scenes/watch/SelectRoomScene.h"
 #include "scenes/watch/WatchScene.h"
@@ -42,6 +43,11 @@ void SpectatorEvents::addAuditRoom(const std::string& roomId, const std::string&
 // A watched room
 
 void SpectatorEvents::displayAuditUsers(const Player& left, const Player& right, int timeMode) {
+  if (!TimeControl::findMode(/*isPrivate=*/false, timeMode)) {
+    engine::log("bridge", "displayAuditUsers: time mode " + cuti::doubleToString(timeMode) +
+                              " is no public table's; players dropped");
+    return;
+  }
   // Stored whatever runs: the clocks read it from then on.
   UserModel::getInstance()->setTimeMode(static_cast<TIME_MODE>(timeMode));
   SpectatorScene* screen = runningSpectator();

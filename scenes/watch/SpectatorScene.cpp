@@ -30,6 +30,7 @@
 #include "scenes/lobby/ThemeLoadingScene.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/OnlineScene.h"
+#include "scenes/match/TimeControl.h"
 #include "scenes/watch/SelectRoomScene.h"
 
 namespace {
@@ -44,8 +45,9 @@ constexpr int kCoverZ = 999;
 constexpr float kTopmost = 999999;
 // A panel's rating shows once known; 0 means none yet.
 std::string ratingText(int rating) { return rating != 0 ? cuti::doubleToString(rating) : ""; }
-const char* perMoveText(int timeMode) { return timeMode == TIME_20_MIN ? "2:0" : "1:0"; }
 int timeMode() { return UserModel::getInstance()->getTimeMode(); }
+// The text of a full move clock. A watched room is a public table, which always gives one.
+std::string perMoveText() { return *TimeControl::ofTable(/*isPrivate=*/false).perMoveLabel(); }
 PluginHelper& plugin() { return *PluginHelper::getInstance(); }
 
 constexpr SpectatorScene::Variant kNormalGame{
@@ -222,7 +224,7 @@ void SpectatorScene::addNameBox(engine::Sprite& frame, engine::Retained<engine::
 }
 
 void SpectatorScene::addClocksAndAudience() {
-  const char* text = perMoveText(timeMode());
+  const std::string text = perMoveText();
   leftMoveTimeLabel_ = engine::Label::create(text, kTitleFont, 60);
   rightMoveTimeLabel_ = engine::Label::create(text, kTitleFont, 60);
   const struct {
@@ -519,13 +521,13 @@ void SpectatorScene::onPlayerMoved(bool leftMoved) {
   startTimer(kPopMoveTimer, kRestAfterMove,
              [self = engine::Retained<SpectatorScene>(this)] { self->queue_.pop(); });
   clocks_.handOver(leftMoved, timeMode());
-  (leftMoved ? leftMoveTimeLabel_ : rightMoveTimeLabel_)->setText(perMoveText(timeMode()));
+  (leftMoved ? leftMoveTimeLabel_ : rightMoveTimeLabel_)->setText(perMoveText());
 }
 
 void SpectatorScene::onPlayerMoved(bool leftMoved, bool) {
   queue_.pop();
   clocks_.handOver(leftMoved, timeMode());
-  (leftMoved ? leftMoveTimeLabel_ : rightMoveTimeLabel_)->setText(perMoveText(timeMode()));
+  (leftMoved ? leftMoveTimeLabel_ : rightMoveTimeLabel_)->setText(perMoveText());
 }
 
 // The match cycle
@@ -569,7 +571,7 @@ void SpectatorScene::replayGame() {
   rightMoveTimeLabel_->detachAllNamed(kOpponentFight);
 
   setTime();
-  const char* text = perMoveText(timeMode());
+  const std::string text = perMoveText();
   leftMoveTimeLabel_->setText(text);
   rightMoveTimeLabel_->setText(text);
   if (leftInfoLabel_->tag() != 0) showTime(*leftInfoLabel_, clocks_.getLeftTotalTime());

@@ -37,13 +37,25 @@ TEST(SpectatorClocks, AllowancesFollowTheTimeMode) {
   const struct {
     int mode;
     float perMove, perGame;
-  } cases[] = {
-      {TIME_8_MIN, 60, 480}, {TIME_20_MIN, 120, 1200}, {TIME_15_MIN, 60, 900}, {7, 60, 900}};
+  } cases[] = {{TIME_8_MIN, 60, 480}, {TIME_20_MIN, 120, 1200}, {TIME_15_MIN, 60, 900}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
-    EXPECT_EQ(SpectatorClocks::allowanceOf(c.mode).perMove, c.perMove);
-    EXPECT_EQ(SpectatorClocks::allowanceOf(c.mode).perGame, c.perGame);
+    SpectatorClocks clocks;
+    clocks.reset(c.mode);
+    EXPECT_EQ(clocks.getLeftTime(), c.perMove);
+    EXPECT_EQ(clocks.getRightTime(), c.perMove);
+    EXPECT_EQ(clocks.getLeftTotalTime(), c.perGame);
+    EXPECT_EQ(clocks.getRightTotalTime(), c.perGame);
+    clocks.setLeftTime(1);
+    clocks.handOver(false, c.mode);
+    EXPECT_EQ(clocks.getLeftTime(), c.perMove);
   }
+  // A mode outside the table, which the host's report of the players never stores, changes none.
+  SpectatorClocks clocks;
+  clocks.reset(TIME_8_MIN);
+  clocks.reset(7);
+  EXPECT_EQ(clocks.getLeftTime(), 60);
+  EXPECT_EQ(clocks.getLeftTotalTime(), 480);
 }
 
 TEST(SpectatorClocks, AGameClockWithLessThanAFrameLeftStandsStill) {

@@ -18,6 +18,22 @@ TEST_F(SpectatorEntryPoints, ThePlayersTimeModeIsStoredEvenWithNoRoomShown) {
   EXPECT_THAT(textsIn(*list), testing::Not(Contains("Lefty")));
 }
 
+TEST_F(SpectatorEntryPoints, PlayersOfARoomInATimeModeOfNoPublicTableAreDroppedWithALine) {
+  WatchScene* screen = watch(TIME_20_MIN);
+  for (const int mode : {-1, 3}) {
+    SCOPED_TRACE(mode);
+    const std::size_t logged = logLines().size();
+    seatPlayers(mode);
+    EXPECT_EQ(UserModel::getInstance()->getTimeMode(), TIME_20_MIN);
+    EXPECT_EQ(screen->getLeftUid(), "");
+    EXPECT_EQ(screen->getLeftUser()->getName(), "");
+    EXPECT_EQ(logLines().size(), logged + 1);
+    EXPECT_THAT(logLines().back(), testing::HasSubstr("time mode " + std::to_string(mode)));
+  }
+  seatPlayers(TIME_15_MIN);
+  EXPECT_EQ(screen->getLeftUser()->getName(), "Lefty");
+}
+
 TEST_F(SpectatorEntryPoints, BothSpectatorScreensTakeThePlayersInTheHostsOrder) {
   show(SelectRoomScene::createScene());
   engine::scenes().push(BlindWatchScene::createScene("room-9"));
