@@ -84,6 +84,40 @@ TEST_F(WatchedPlayers, TappingANameHidesItAndTappingAgainShowsIt) {
                                          R"(logEventWithFirebase("show_name_watchscene"))"));
 }
 
+TEST_F(WatchedPlayers, EachPanelsAvatarOpensItsPlayersCardAndItsNameHidesOnATap) {
+  const struct {
+    const char* name;
+    const char* uid;
+    const char* avatarEvent;
+  } cases[] = {{"Lefty", "uid-left", "LeftAva_Hit"}, {"Righty", "uid-right", "rightAva_Hit"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WatchScene* screen = seatedRoom();
+    engine::Label* name = labelShowing(*screen, c.name);
+    ASSERT_NE(name, nullptr);
+    tap(*name);
+    EXPECT_EQ(name->text(), "***");
+    tap(*name);
+    EXPECT_EQ(name->text(), c.name);
+    const std::vector<engine::Node*> avatars = nodesShowing(*screen, "human_icon.png");
+    ASSERT_EQ(avatars.size(), 2u);
+    engine::Node* avatar = avatars[c.uid == std::string("uid-left") ? 0 : 1];
+    const std::string avatarTap = "logEventWithFirebase(\"" + std::string(c.avatarEvent) + "\")";
+    tap(*avatar);
+    auto* card = screen->childNamed<OtherProfilePopUp>(OtherProfilePopUp::kNodeName);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getOtherUid(), c.uid);
+    tap(*avatar);
+    EXPECT_EQ(screen->childNamed(OtherProfilePopUp::kNodeName), nullptr);
+    EXPECT_THAT(host().take(),
+                testing::ElementsAre(R"(logEventWithFirebase("hide_name_watchscene"))",
+                                     R"(logEventWithFirebase("show_name_watchscene"))", avatarTap,
+                                     avatarTap));
+    engine::scenes().pop();
+    step();
+  }
+}
+
 TEST_F(WatchedPlayers, TheViewTurnsToTheOtherSideAndBack) {
   WatchScene* screen = seatedRoom();
   screen->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_SWAP_SIDES);
