@@ -18,7 +18,6 @@
 #include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
-#include "engine/widgets/ClipBox.h"
 #include "popups/AudiencePopUp.h"
 #include "popups/OnlinePopUp.h"
 #include "popups/OtherProfilePopUp.h"
@@ -27,6 +26,7 @@
 #include "scenes/CountryFlag.h"
 #include "scenes/EmojiFlight.h"
 #include "scenes/Pictures.h"
+#include "scenes/PlayerPanel.h"
 #include "scenes/match/TimeControl.h"
 
 namespace actions = engine::actions;
@@ -482,69 +482,35 @@ void TableScene::addTopButtons() {
 }
 
 void TableScene::addPlayerPanels() {
-  const float top = screenTop(visibleSize_.height);
+  PlayerPanelLook mine;
+  mine.badgeAnchor = {0, 0.5f};
+  mine.badgePlace = {1.1f, 0.5f};
+  const PlayerPanel myPanel =
+      attachPlayerPanel(*uiLayer_, visibleSize_, *myUser_, cuti::doubleToString(series_.mine), mine,
+                        [this] { onMyAvatarBtn(); });
+  myAvatarButton_ = myPanel.avatar;
+  myNameFrame_ = myPanel.nameFrame;
+  myNameLabel_ = myPanel.nameLabel;
+  myInfoFrame_ = myPanel.infoFrame;
+  myTotalLabel_ = myPanel.ratingLabel;
+  myScoreLabel_ = myPanel.scoreLabel;
+  wNameFr_ = myPanel.nameWidth;
+  fitName(*myNameLabel_, wNameFr_);
 
-  myAvatarButton_ = engine::Button::create("human_icon.png");
-  myAvatarButton_->setAnchor({0, 0.5f});
-  const engine::Size avatar = myAvatarButton_->size();
-  myAvatarButton_->setPosition({0, top - 0.3f * avatar.height});
-  myAvatarButton_->setZoomsWhenPressed(true);
-  uiLayer_->attach(myAvatarButton_.get(), 1);
-  onRelease(*myAvatarButton_, [this] { onMyAvatarBtn(); });
-
-  myNameFrame_ = pictureOrBlank("long_button.png");
-  myNameFrame_->setAnchor({0, 0});
-  myNameFrame_->setPosition({avatar.width + 20, myAvatarButton_->position().y + 8});
-  uiLayer_->attach(myNameFrame_.get());
-  const engine::Size nameFrame = myNameFrame_->size();
-  if (userModel_->getIsTablet()) {
-    const float lift = visibleSize_.height - (myNameFrame_->position().y + nameFrame.height) - 3;
-    if (lift > 0) uiLayer_->setPosition({uiLayer_->position().x, lift});
-  }
-  wNameFr_ = 0.98f * nameFrame.width;
-
-  const auto addNameClip = [this, nameFrame](engine::Sprite& frame) {
-    engine::ClipBox* clip = engine::ClipBox::create({wNameFr_, nameFrame.height});
-    clip->setAnchor({0.5f, 0.5f});
-    clip->setPosition(centerOfContent(frame));
-    frame.attach(clip);
-    return clip;
-  };
-  const auto addNameLabel = [this](engine::ClipBox& clip, const std::string& name) {
-    engine::Label* label = engine::Label::create(name, kPlainFont, kNameFontSize);
-    label->setPosition(centerOfContent(clip));
-    clip.attach(label);
-    fitName(*label, wNameFr_);
-    return label;
-  };
-  const auto ratingText = [](const ChessUser& user) {
-    return user.getElo() == 0 ? std::string() : cuti::doubleToString(user.getElo());
-  };
-  const auto addTotalAndBadge = [&](engine::Sprite& frame, const ChessUser& user,
-                                    engine::Point badgeAnchor, float badgeX, float score,
-                                    engine::Retained<engine::Label>& total,
-                                    engine::Retained<engine::Label>& scoreLabel) {
-    total = engine::Label::create(ratingText(user), kPlainFont, kNameFontSize);
-    total->setPosition(centerOfContent(frame));
-    frame.attach(total.get());
-    engine::Sprite* badge = pictureOrBlank("red_sign.png");
-    badge->setAnchor(badgeAnchor);
-    badge->setPosition({badgeX * frame.size().width, 0.5f * frame.size().height});
-    frame.attach(badge);
-    scoreLabel = engine::Label::create(cuti::doubleToString(score), kPlainFont, kNameFontSize);
-    scoreLabel->setBold(true);
-    scoreLabel->setTextColor(engine::kBlack);
-    scoreLabel->setPosition(centerOfContent(*badge));
-    badge->attach(scoreLabel.get());
-  };
-
-  myNameLabel_ = addNameLabel(*addNameClip(*myNameFrame_), myUser_->getName());
-  myInfoFrame_ = pictureOrBlank("short_button.png");
-  myInfoFrame_->setAnchor({0, 1});
-  myInfoFrame_->setPosition({myNameFrame_->position().x, myNameFrame_->position().y - 16});
-  uiLayer_->attach(myInfoFrame_.get());
-  addTotalAndBadge(*myInfoFrame_, *myUser_, {0, 0.5f}, 1.1f, series_.mine, myTotalLabel_,
-                   myScoreLabel_);
+  PlayerPanelLook other;
+  other.isLeft = false;
+  other.badgeAnchor = {1, 0.5f};
+  other.badgePlace = {-0.1f, 0.5f};
+  const PlayerPanel otherPanel = attachPlayerPanel(
+      *uiLayer_, visibleSize_, *opponentUser_, cuti::doubleToString(series_.opponent), other,
+      [this] { onOtherAvatarBtn(); }, [this] { onRightNameFrame(); });
+  otherAvatarButton_ = otherPanel.avatar;
+  otherNameFrame_ = otherPanel.nameFrame;
+  otherNameLabel_ = otherPanel.nameLabel;
+  otherInfoFrame_ = otherPanel.infoFrame;
+  otherTotalLabel_ = otherPanel.ratingLabel;
+  otherScoreLabel_ = otherPanel.scoreLabel;
+  fitName(*otherNameLabel_, wNameFr_);
 
   thinkingSpinner_ = pictureOrBlank("player_thinking_3.png");
   thinkingSpinner_->setAnchor({0.5f, 0.5f});
@@ -552,34 +518,6 @@ void TableScene::addPlayerPanels() {
   thinkingSpinner_->setVisible(false);
   thinkingSpinner_->play(actions::forever(actions::rotateBy(360, 4)));
   attach(thinkingSpinner_.get(), 3);
-
-  otherAvatarButton_ = engine::Button::create("human_icon.png");
-  otherAvatarButton_->setAnchor({1, 0.5f});
-  otherAvatarButton_->setPosition({visibleSize_.width, myAvatarButton_->position().y});
-  otherAvatarButton_->setZoomsWhenPressed(true);
-  uiLayer_->attach(otherAvatarButton_.get(), 1);
-  onRelease(*otherAvatarButton_, [this] { onOtherAvatarBtn(); });
-
-  otherNameFrame_ = pictureOrBlank("long_button.png");
-  otherNameFrame_->setAnchor({1, 0});
-  otherNameFrame_->setPosition(
-      {visibleSize_.width - avatar.width - 20, myNameFrame_->position().y});
-  uiLayer_->attach(otherNameFrame_.get());
-  otherNameLabel_ = addNameLabel(*addNameClip(*otherNameFrame_), opponentUser_->getName());
-  engine::Button* hit = engine::Button::create("empty_btn.png");
-  hit->setScale(nameFrame.width / hit->size().width, nameFrame.height / hit->size().height);
-  hit->setAnchor({0.5f, 0.5f});
-  hit->setPosition(centerOfContent(*otherNameFrame_));
-  otherNameFrame_->attach(hit);
-  hit->setHandler([this](engine::Button::Phase phase, const engine::Touch&) {
-    if (phase == engine::Button::Phase::Ended) onRightNameFrame();
-  });
-  otherInfoFrame_ = pictureOrBlank("short_button.png");
-  otherInfoFrame_->setAnchor({1, 1});
-  otherInfoFrame_->setPosition({otherNameFrame_->position().x, myInfoFrame_->position().y});
-  uiLayer_->attach(otherInfoFrame_.get());
-  addTotalAndBadge(*otherInfoFrame_, *opponentUser_, {1, 0.5f}, -0.1f, series_.opponent,
-                   otherTotalLabel_, otherScoreLabel_);
 }
 
 void TableScene::addClockLabels() {

@@ -17,7 +17,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneStack.h"
-#include "engine/widgets/ClipBox.h"
 #include "popups/AudiencePopUp.h"
 #include "popups/ConfirmPopUp.h"
 #include "popups/GameFinishPopUp.h"
@@ -27,6 +26,7 @@
 #include "scenes/CountryFlag.h"
 #include "scenes/EmojiFlight.h"
 #include "scenes/Pictures.h"
+#include "scenes/PlayerPanel.h"
 #include "scenes/lobby/ThemeLoadingScene.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/OnlineScene.h"
@@ -43,8 +43,6 @@ constexpr float kSpinnerScale = 0.35f;
 constexpr int kSpinnerZ = 3;
 constexpr int kCoverZ = 999;
 constexpr float kTopmost = 999999;
-// A panel's rating shows once known; 0 means none yet.
-std::string ratingText(int rating) { return rating != 0 ? cuti::doubleToString(rating) : ""; }
 int timeMode() { return UserModel::getInstance()->getTimeMode(); }
 // The text of a full move clock. A watched room is a public table, which always gives one.
 std::string perMoveText() { return *TimeControl::ofTable(/*isPrivate=*/false).perMoveLabel(); }
@@ -114,113 +112,50 @@ void SpectatorScene::loadLayer() {
   onRelease(*menuButton_, [this] { toggleMenu(true); });
   panelLayer_->attach(menuButton_.get());
 
-  addPlayerPanels(top);
+  addPlayerPanels();
   addClocksAndAudience();
   addLoadingSpinner(kSpinnerScale);
 }
 
-void SpectatorScene::addPlayerPanels(float top) {
-  addPlayerPanel(true, top);
-  addPlayerPanel(false, top);
+void SpectatorScene::addPlayerPanels() {
+  addPlayerPanel(true);
+  addPlayerPanel(false);
 }
 
-void SpectatorScene::addPlayerPanel(bool isLeft, float top) {
-  engine::Retained<engine::Button>& avatar = isLeft ? leftAvatarButton_ : rightAvatarButton_;
-  engine::Retained<engine::Sprite>& nameFrame = isLeft ? leftNameFrame_ : rightNameFrame_;
-  engine::Retained<engine::Sprite>& infoFrame = isLeft ? leftInfoFrame_ : rightInfoFrame_;
+void SpectatorScene::addPlayerPanel(bool isLeft) {
+  // The badges hang under their info frames' inner corners, hidden until a score comes.
+  PlayerPanelLook look;
+  look.isLeft = isLeft;
+  look.badgePicture = isLeft ? "red_sign.png" : variant().rightScoreBadge;
+  look.badgeAnchor = {isLeft ? 1.0f : 0.0f, 1};
+  look.badgePlace = {isLeft ? 1.0f : 0.0f, -0.1f};
+  look.isBadgeShown = false;
+  look.isRatingOverBadge = !isLeft;
+  look.ratingTag = 0;
+  const PlayerPanel panel = attachPlayerPanel(
+      *panelLayer_, visibleSize_, isLeft ? *leftUser_ : *rightUser_,
+      isLeft ? variant().leftScoreText : variant().rightScoreText, look,
+      [this, isLeft] { onAvatarTapped(isLeft); }, [this, isLeft] { onNameTapped(isLeft); });
+  (isLeft ? leftAvatarButton_ : rightAvatarButton_) = panel.avatar;
+  (isLeft ? leftNameFrame_ : rightNameFrame_) = panel.nameFrame;
+  (isLeft ? leftNameLabel_ : rightNameLabel_) = panel.nameLabel;
+  (isLeft ? leftInfoFrame_ : rightInfoFrame_) = panel.infoFrame;
+  (isLeft ? leftInfoLabel_ : rightInfoLabel_) = panel.ratingLabel;
+  (isLeft ? leftScoreBadge_ : rightScoreBadge_) = panel.scoreBadge;
+  (isLeft ? leftScoreLabel_ : rightScoreLabel_) = panel.scoreLabel;
+  if (isLeft) wNameFr_ = panel.nameWidth;
+
   engine::Retained<engine::Sprite>& colorMark = isLeft ? redColorMark_ : greenColorMark_;
-  engine::Retained<engine::Sprite>& scoreBadge = isLeft ? leftScoreBadge_ : rightScoreBadge_;
-  engine::Retained<engine::Label>& scoreLabel = isLeft ? leftScoreLabel_ : rightScoreLabel_;
-  // Each panel hangs from its own screen edge: anchors and places mirror on the right.
-  const float edge = isLeft ? 0 : 1;
-
-  avatar = engine::Button::create("human_icon.png");
-  avatar->setAnchor({edge, 0.5f});
-  avatar->setPosition({edge * visibleSize_.width, top - 0.3f * avatar->size().height});
-  avatar->setZoomsWhenPressed(true);
-  avatar->setSwallowsTouches(true);
-  onRelease(*avatar, [this, isLeft] { onAvatarTapped(isLeft); });
-  panelLayer_->attach(avatar.get(), 1);
-
-  nameFrame = pictureOrBlank("long_button.png");
-  nameFrame->setAnchor({edge, 0});
-  const float avatarX = avatar->position().x;
-  const float avatarWidth = avatar->size().width;
-  nameFrame->setPosition(
-      {isLeft ? avatarX + avatarWidth + 20 : avatarX - avatarWidth - 20, avatar->position().y + 8});
-  panelLayer_->attach(nameFrame.get());
-  if (isLeft) {
-    wNameFr_ = 0.98f * nameFrame->size().width;
-    if (UserModel::getInstance()->getIsTablet()) {
-      const float rise =
-          visibleSize_.height - (nameFrame->position().y + nameFrame->size().height) - 3;
-      if (rise > 0) panelLayer_->setPosition({panelLayer_->position().x, rise});
-    }
-  }
-
-  infoFrame = pictureOrBlank("short_button.png");
-  infoFrame->setAnchor({edge, 1});
-  infoFrame->setPosition({nameFrame->position().x, nameFrame->position().y - 16});
-  panelLayer_->attach(infoFrame.get());
-
-  addNameBox(*nameFrame, isLeft ? leftNameLabel_ : rightNameLabel_,
-             isLeft ? *leftUser_ : *rightUser_, isLeft);
-  const auto addRating = [&] {
-    engine::Retained<engine::Label>& rating = isLeft ? leftInfoLabel_ : rightInfoLabel_;
-    rating = engine::Label::create(ratingText((isLeft ? leftUser_ : rightUser_)->getElo()),
-                                   kPlainFont, 60);
-    rating->setPosition(infoFrame->size().center());
-    rating->setTag(0);
-    infoFrame->attach(rating.get());
-  };
-  // The left info frame holds its rating before its score badge, the right one after it.
-  if (isLeft) addRating();
-
   colorMark = pictureOrBlank(isLeft ? "tuong_do_1.png" : "tuong_xanh_1.png");
   colorMark->setScale(0.7f);
   colorMark->setAnchor({0, 0.5f});
-  const float infoX = infoFrame->position().x;
-  const float infoWidth = infoFrame->size().width;
+  const engine::Sprite& infoFrame = *panel.infoFrame;
+  const float infoX = infoFrame.position().x;
+  const float infoWidth = infoFrame.size().width;
   colorMark->setPosition({isLeft ? infoX + 1.1f * infoWidth
                                  : infoX - 1.1f * infoWidth - 0.7f * colorMark->size().width,
-                          infoFrame->position().y - 0.5f * infoFrame->size().height});
+                          infoFrame.position().y - 0.5f * infoFrame.size().height});
   panelLayer_->attach(colorMark.get());
-
-  scoreBadge = pictureOrBlank(isLeft ? "red_sign.png" : variant().rightScoreBadge);
-  scoreBadge->setAnchor({1 - edge, 1});
-  scoreBadge->setPosition({(1 - edge) * infoWidth, -0.1f * infoFrame->size().height});
-  infoFrame->attach(scoreBadge.get());
-  scoreLabel = engine::Label::create(isLeft ? variant().leftScoreText : variant().rightScoreText,
-                                     kPlainFont, 60);
-  scoreLabel->setBold(true);
-  scoreLabel->setTextColor(engine::kBlack);
-  scoreLabel->setPosition(scoreBadge->size().center());
-  scoreBadge->attach(scoreLabel.get());
-  scoreBadge->setVisible(false);
-
-  if (!isLeft) addRating();
-}
-
-void SpectatorScene::addNameBox(engine::Sprite& frame, engine::Retained<engine::Label>& label,
-                                const ChessUser& user, bool isLeft) {
-  const engine::Size frameSize = frame.size();
-  auto* box = engine::ClipBox::create({0.98f * frameSize.width, frameSize.height});
-  box->setAnchor({0.5f, 0.5f});
-  box->setPosition(frameSize.center());
-  frame.attach(box);
-  auto* tapArea = engine::Button::create("empty_btn.png");
-  if (tapArea->size().width > 0 && tapArea->size().height > 0) {
-    tapArea->setScale(frameSize.width / tapArea->size().width,
-                      frameSize.height / tapArea->size().height);
-  }
-  tapArea->setPosition(frameSize.center());
-  tapArea->setHandler([this, isLeft](engine::Button::Phase phase, const engine::Touch&) {
-    if (phase == engine::Button::Phase::Ended) onNameTapped(isLeft);
-  });
-  frame.attach(tapArea);
-  label = engine::Label::create(user.getName(), kPlainFont, 60);
-  label->setPosition(box->size().center());
-  box->attach(label.get());
 }
 
 void SpectatorScene::addClocksAndAudience() {

@@ -215,12 +215,9 @@ class SpectatorScene : public engine::ColorLayer,
 
  private:
   void loadLayer();
-  void addPlayerPanels(float top);
-  // One player's avatar, name and info frames, colour mark and score badge.
-  void addPlayerPanel(bool isLeft, float top);
-  void addNameBox(engine::Sprite& frame, engine::Retained<engine::Label>& label,
-                  const ChessUser& user, bool isLeft);
-  void addInfoAndMarks();
+  void addPlayerPanels();
+  // One player's panel and colour mark.
+  void addPlayerPanel(bool isLeft);
   void addClocksAndAudience();
   bool showsTabletScoreRow() const;
   void addTabletScoreRow();
