@@ -72,6 +72,31 @@ TEST_F(WatchedMatch, AResultIsNamedByColourAndTheNextMatchStartsWhenBothPlayersP
   EXPECT_EQ(resultShown(*screen), "Draw!");
 }
 
+// The host counts a result from the left player's side, who plays red in even matches.
+TEST_F(WatchedMatch, EachHostResultIsNamedByTheWinnersColourInEvenAndOddMatches) {
+  const struct {
+    int result;
+    const char* even;
+    const char* odd;
+  } cases[] = {{1, "Red Wins!", "Green Wins!"},
+               {-1, "Green Wins!", "Red Wins!"},
+               {0, "Draw!", "Draw!"},
+               {2, "Draw!", "Draw!"},
+               {-2, "Draw!", "Draw!"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result);
+    WatchScene* screen = watchFromMoveOne();
+    result_ = c.result;
+    EXPECT_EQ(resultShown(*screen), c.even);
+    SpectatorEvents::onAuditUserStart(0);
+    SpectatorEvents::onAuditUserStart(1);
+    ASSERT_EQ(screen->getBoard()->getMatchIdx(), 1);
+    EXPECT_EQ(resultShown(*screen), c.odd);
+    engine::scenes().pop();
+    step();
+  }
+}
+
 TEST_F(WatchedMatch, AWholeMatchIsFollowedFromItsFirstMoveToItsResultAndIntoTheNext) {
   // Where the players' boards stand after the opening, and after the next match's first move.
   show(engine::Scene::create());
