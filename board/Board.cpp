@@ -6,6 +6,7 @@
 #include "board/ComputerMoveCode.h"
 #include "board/Piece.h"
 #include "core/GameHistoryRecord.h"
+#include "core/GameResult.h"
 #include "core/SoundEffect.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
@@ -150,23 +151,16 @@ void Board::onMoveGeneratedByAI(int code) {
 void Board::onGameOver(Hand* winner) {
   moveList_.clear();
   saveGame();
-  const char* text;
-  const char* detail;
+  OfflineResult result = kUserWin;
   const char* sound = "event7.mp3";
   if (gameMode_ != MODE_COMPUTER) {
-    const bool isRed = winner->getPieceColor() == RED;
-    text = isRed ? "Red Win!" : "Green Win!";
-    detail = isRed ? "Red_Win" : "Green_Win";
+    result = winner->getPieceColor() == RED ? kRedWin : kGreenWin;
   } else if (winner == computerHand_) {
-    text = "Computer Win!";
-    detail = "Computer_Win";
+    result = kComputerWin;
     sound = "event3.mp3";
-  } else {
-    text = "You Win!";
-    detail = "You_Win";
   }
   playSoundEffect(sound);
-  if (delegate_) delegate_->onPlayerWin(text, detail, WIN_OTHER);
+  if (delegate_) delegate_->onPlayerWin(result.text, result.detail, WIN_OTHER);
 }
 
 void Board::undoMove() {

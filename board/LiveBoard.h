@@ -7,6 +7,7 @@
 #include "board/BoardDelegate.h"
 #include "board/BoardPicture.h"
 #include "board/RuleBoard.h"
+#include "core/GameResult.h"
 #include "engine/base/Retained.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
@@ -51,13 +52,6 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   // Children of the picture.
   static constexpr char kSuggestSprite[] = "SUGGEST_SPRITE";
   static constexpr char kDragCircle[] = "DRAG_CIRCLE";
-  // The results as shown.
-  static constexpr char kWinText[] = "You Win!";
-  static constexpr char kLossText[] = "You Lose!";
-  static constexpr char kDrawText[] = "Draw!";
-  static constexpr const char* resultText(GAME_RESULT result) {
-    return result == RESULT_WIN ? kWinText : result == RESULT_LOSS ? kLossText : kDrawText;
-  }
   // The tag of a square's buttons and premove marks.
   static constexpr int squareTag(int col, int row) { return 900 + 10 * col + row; }
 

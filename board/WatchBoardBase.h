@@ -8,6 +8,7 @@
 #include "board/BoardDelegate.h"
 #include "board/BoardPicture.h"
 #include "core/BoardTypes.h"
+#include "core/GameResult.h"
 #include "engine/base/LifeToken.h"
 #include "engine/widgets/Sprite.h"
 
@@ -44,9 +45,6 @@ class WatchBoardBase : public Side::DelegateType, public BoardPicture {
   // The replay speed is the wait between two steps, in seconds.
   static constexpr float kFastestReviewSpeed = 0.25f;
   static constexpr float kSlowestReviewSpeed = 2.5f;
-  static constexpr char kWinText[] = "You Win!";
-  static constexpr char kLossText[] = "You Lose!";
-  static constexpr char kDrawText[] = "Draw!";
 
   // What the two watch boards name apart; each board class holds one constant record.
   struct Variant {

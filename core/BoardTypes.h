@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "core/GameResult.h"
+
 // The vocabulary that boards, stored games and moves on the wire share. Columns count from the
 // left and rows from the bottom of the local player's view.
 
@@ -33,8 +35,6 @@ constexpr UNIQUE_PIECE_TYPE uniquePieceType(PIECE_TYPE type, PIECE_COLOR color) 
 }
 
 enum HAND_POSITION : int { HAND_BOTTOM, HAND_TOP };
-
-enum GAME_RESULT : int { RESULT_DRAW, RESULT_WIN, RESULT_LOSS };
 
 struct Position {
   int row = 0;

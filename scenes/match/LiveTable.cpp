@@ -10,6 +10,7 @@
 #include "bridge/PluginHelper.h"
 #include "core/Buttons.h"
 #include "core/Fonts.h"
+#include "core/GameResult.h"
 #include "core/ScreenLook.h"
 #include "core/SoundEffect.h"
 #include "core/UserModel.h"
@@ -50,14 +51,6 @@ int syncRhythm(float otherTotal) {
   if (otherTotal < 180) return 10;
   if (otherTotal < 300) return 15;
   return 20;
-}
-
-// The board's result text, read once where it reaches the table: the exact bytes decide, and any
-// other text is a draw.
-GAME_RESULT resultOf(const std::string& text) {
-  if (text == OnlineBoard::kWinText) return RESULT_WIN;
-  if (text == OnlineBoard::kLossText) return RESULT_LOSS;
-  return RESULT_DRAW;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/Buttons.h"
 #include "core/Fonts.h"
 #include "core/GameModes.h"
+#include "core/GameResult.h"
 #include "core/GestureLayer.h"
 #include "core/HardKeyLayer.h"
 #include "core/ScreenLook.h"
@@ -540,9 +541,7 @@ void SpectatorScene::onGameFinished(int result) {
   stopTimer(kPopMoveTimer);
   onMatchOver();
 
-  // The host counts the result from the left player's side, who plays green in odd matches.
-  const int redResult = match % 2 != 0 ? -result : result;
-  const char* text = redResult == 1 ? "Red Wins!" : redResult == -1 ? "Green Wins!" : "Draw!";
+  const char* text = colourResultText(redResultOf(result, /*isLeftGreen=*/match % 2 != 0));
   if (GameFinishPopUp* popup = GameFinishPopUp::create()) {
     popup->setPopUpDelegate(this);
     attachNamed(popup, GameFinishPopUp::kNodeName);
