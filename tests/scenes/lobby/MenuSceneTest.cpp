@@ -462,6 +462,31 @@ TEST_F(Menu, RoseVideoGivesTwoRosesWhateverTheAmount) {
   EXPECT_EQ(model->getRose(), 2);
 }
 
+// Only a video asked for leaves roses owed once the rose offer closes.
+TEST_F(Menu, TheRoseOffersAnswersLeaveRosesOwedOnlyForAVideoAskedFor) {
+  const struct {
+    const char* label;
+    const char* button;
+    bool isLimited;
+    bool isRoseOwed;
+  } cases[] = {{"video", "video_ad_btn.png", false, true},
+               {"video over the limit", "video_ad_btn.png", true, false},
+               {"closed", "left_wood_btn.png", false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    host().answer("isVideoLoaded", 1);
+    open();
+    PluginHelper* plugin = PluginHelper::getInstance();
+    plugin->setVideoAdIndex(c.isLimited ? 10 : 0);
+    plugin->setFirstVideoTime(std::chrono::milliseconds(DateUtils::getTimeInMs()));
+    plugin->setWaitTime(-0.1f);
+    tap(*roseBar());
+    ASSERT_TRUE(menu_->getIsGettingRose());
+    ASSERT_TRUE(pressButton(*menu_, c.button));
+    EXPECT_EQ(menu_->getIsGettingRose(), c.isRoseOwed);
+  }
+}
+
 TEST_F(Menu, WaitMessageCutsMinutesAndSeconds) {
   const struct {
     float minutes;

@@ -1,14 +1,18 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "scenes/match/BlindTableEvents.h"
 #include "scenes/match/TableEvents.h"
 #include "tests/scenes/match/BlindTableTest.h"
 #include "tests/scenes/match/TableTest.h"
 #include "tests/scenes/match/TwinTables.h"
+#include "tests/support/NodeDescription.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -177,6 +181,102 @@ TYPED_TEST(TableVariant, APrivateRoomsNumberLeavesTheNextTableButtonTouchableOnl
   ASSERT_TRUE(this->table_->childNamed(TableScene::kPrivateRoomLabel));
   EXPECT_FALSE(this->table_->getNextTableButton()->isVisible());
   EXPECT_EQ(this->table_->getNextTableButton()->isTouchable(), this->pick(false, true));
+}
+
+TYPED_TEST(TableVariant, APrivateRoomsNumberBarStandsOverTheBoardOnAPhoneAndAWideTablet) {
+  const struct {
+    const char* label;
+    engine::Size screen;
+    bool isTablet;
+    std::vector<std::string> bar;
+  } cases[] = {
+      {"phone",
+       {1440, 2560},
+       false,
+       {"Sprite input_bar.png (0.5,0) @(648.0,2165.9) x1.250,0.600 o255 name PRIVATE_ROOMID_LB",
+        "Label 'Room ID: 123456' (0.5,0.5) @(648.0,2216.9) x1.000,1.000 o255 name "
+        "PRIVATE_ROOMID_LB",
+        "Button short_button.png (0,0.5) @(1220.5,2216.9) x0.900,1.250 o255 name "
+        "PRIVATE_ROOMID_LB",
+        "Label 'Copy' (0.5,0.5) @(1339.3,2216.9) x1.000,1.000 o255 name PRIVATE_ROOMID_LB"}},
+      // Scaled with the board, the bar from the screen's left edge and the copy button after it.
+      {"tablet",
+       {1536, 2048},
+       true,
+       {"Sprite input_bar.png (0,0) @(0.0,1782.7) x1.111,0.533 o255 name PRIVATE_ROOMID_LB",
+        "Label 'Room ID: 123456' (0.5,0.5) @(500.0,1828.0) x0.889,0.889 o255 name "
+        "PRIVATE_ROOMID_LB",
+        "Button short_button.png (0,0.5) @(1010.0,1828.0) x0.800,0.800 o255 name "
+        "PRIVATE_ROOMID_LB",
+        "Label 'Copy' (0.5,0.5) @(1115.6,1828.0) x0.889,0.889 o255 name PRIVATE_ROOMID_LB"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    this->restart(c.screen);
+    UserModel* model = UserModel::getInstance();
+    model->setIsTablet(c.isTablet);
+    model->setPrivateIdx(100);
+    this->openTable("", true);
+    model->setPrivateIdx(123456);
+    this->table_->scaleBoard();
+    std::vector<std::string> bar;
+    for (const auto& child : this->table_->children()) {
+      if (child->name() == TableScene::kPrivateRoomLabel) bar.push_back(describeNode(*child));
+    }
+    EXPECT_EQ(bar, c.bar);
+  }
+}
+
+TYPED_TEST(TableVariant, TheCardsTheStartSplashAndTheQuittingSpinnerStandAboveTheBoards) {
+  this->openTable();
+  TableEvents::onRoomReady({true, "Ann", "Bob", "u2", "", 3, 4, 1400, false, MOVE_MODE_FULL});
+  this->step();
+  const auto card = [this] { return this->table_->childNamed(TableScene::kOpponentProfile); };
+  ASSERT_TRUE(card());
+  EXPECT_EQ(card()->zOrder(), 999) << "the card that opens by itself";
+  this->tap(*this->table_->getOtherAvatarButton());
+  ASSERT_FALSE(card());
+  this->tap(*this->table_->getOtherAvatarButton());
+  ASSERT_TRUE(card());
+  EXPECT_EQ(card()->zOrder(), this->pick(0, kTopZOrder));
+  EXPECT_EQ(card()->globalZOrder(), this->pick(999.0f, 0.0f));
+  this->tap(*this->table_->getOtherAvatarButton());
+
+  if constexpr (!TestFixture::kIsNormal) {
+    BlindTableEvents::updatePlayerMaps(TypeParam::kTheirs, TypeParam::kMine, 1);
+  }
+  TableEvents::onUserStart(true, false, true);
+  TableEvents::onUserStart(false, true, true);
+  const std::vector<engine::Node*> splash = nodesShowing(*this->table_, "start_fight.png");
+  const auto onTable = std::find_if(splash.begin(), splash.end(), [this](engine::Node* node) {
+    return node->parent() == this->table_;
+  });
+  ASSERT_NE(onTable, splash.end());
+  EXPECT_EQ((*onTable)->zOrder(), 999);
+
+  this->table_->leaveRoomAndQuit();
+  EXPECT_EQ(this->table_->getThinkingSpinner()->globalZOrder(), 999);
+}
+
+TYPED_TEST(TableVariant, TheTableTakesTheClocksOfThePrivateOrThePublicTimeModeAsItOpened) {
+  UserModel* model = UserModel::getInstance();
+  model->setTimeMode(TIME_20_MIN);
+  model->setPrivateTimeMode(PRIVATE_60_MIN);
+  const struct {
+    bool isPrivate;
+    float perMove, total;
+    const char* text;
+  } cases[] = {{true, 3600, 3600, "60:0"}, {false, 120, 1200, "2:0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.isPrivate);
+    this->openTable("", c.isPrivate);
+    EXPECT_EQ(this->table_->getIsPrivate(), c.isPrivate);
+    EXPECT_EQ(model->getIsPrivate(), c.isPrivate);
+    EXPECT_EQ(this->table_->getLeftTime(), c.perMove);
+    EXPECT_EQ(this->table_->getOtherTotalTime(), c.total);
+    EXPECT_EQ(this->table_->getMyMoveLabel()->text(), c.text);
+    this->table_->resetGame(false);
+    EXPECT_EQ(this->table_->getOtherMoveLabel()->text(), c.text);
+  }
 }
 
 TYPED_TEST(TableVariant, OnATallBoardOfATabletTheOpponentsStartMarkRisesOnlyOnTheNormalTable) {
