@@ -274,8 +274,7 @@ void LiveTable<Board>::onEnter() {
 
 template <class Board>
 void LiveTable<Board>::showWaiting() {
-  showBoardNotice(userModel_->getText("Player is getting ready, please wait!"), 80, 1.1f, 0.7f,
-                  kTopZOrder, kTopZOrder);
+  showBoardNotice(userModel_->getText("Player is getting ready, please wait!"));
 }
 
 template <class Board>
@@ -573,8 +572,13 @@ void LiveTable<Board>::useCoin() {
 template <class Board>
 void LiveTable<Board>::showMoveOrderNoticeAtGameStart() {
   if (!board_ || board_->getMoveMade() >= 1 || !boardPicture()) return;
-  showBoardNotice(userModel_->getText(isMoveFirst_ ? "You move first" : "You move second"), 64,
-                  1.22f, 0.56f, kTopZOrder, 10000);
+  // Smaller, on a wider and flatter bar, the text above the bar.
+  BoardNoticeLook look;
+  look.fontSize = 64;
+  look.barWidthFactor = 1.22f;
+  look.barHeight = 0.56f;
+  look.textZOrder = 10000;
+  showBoardNotice(userModel_->getText(isMoveFirst_ ? "You move first" : "You move second"), look);
 }
 
 template <class Board>
@@ -1226,8 +1230,7 @@ void LiveTable<Board>::showDrawRequest() {
 template <class Board>
 void LiveTable<Board>::showDrawRefuse() {
   drawRefused_ = true;
-  showBoardNotice(userModel_->getText("Opponent refuses to draw"), 80, 1.1f, 0.7f, kTopZOrder,
-                  kTopZOrder);
+  showBoardNotice(userModel_->getText("Opponent refuses to draw"));
 }
 
 template <class Board>

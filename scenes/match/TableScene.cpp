@@ -639,17 +639,8 @@ void TableScene::listenToRendererRecreation() {
                                                  [this] { scheduleDeferredNameLabelRebuild(); });
 }
 
-void TableScene::showBoardNotice(const std::string& text, float fontSize, float barWidthFactor,
-                                 float barHeight, int barZ, int labelZ) {
-  engine::Sprite* picture = boardPicture();
-  if (!picture) return;
-  BoardNoticeLook look;
-  look.fontSize = fontSize;
-  look.barWidthFactor = barWidthFactor;
-  look.barHeight = barHeight;
-  look.barZOrder = barZ;
-  look.textZOrder = labelZ;
-  attachBoardNotice(*picture, text, look);
+void TableScene::showBoardNotice(const std::string& text, const BoardNoticeLook& look) {
+  if (engine::Sprite* picture = boardPicture()) attachBoardNotice(*picture, text, look);
 }
 
 // The profile cards and the spectator list

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/BoardDelegate.h"
+#include "board/BoardNotice.h"
 #include "core/ChessUser.h"
 #include "core/DownloadDelegate.h"
 #include "core/GameDelegate.h"
@@ -359,9 +360,8 @@ class TableScene : public engine::ColorLayer,
   void placeMyAvatar(engine::Sprite& picture);
   // A "+n" or "-n" under the user's panel, beside a spinning coin.
   void showCoinChange(const std::string& text, float seconds);
-  // The bar and the text on the board picture that wait 2 s and fade.
-  void showBoardNotice(const std::string& text, float fontSize, float barWidthFactor,
-                       float barHeight, int barZ, int labelZ);
+  // A notice on the board picture, which by default waits 2 s and fades.
+  void showBoardNotice(const std::string& text, const BoardNoticeLook& look = {});
 
   // What the variants call differently.
   virtual const Variant& variant() const = 0;
