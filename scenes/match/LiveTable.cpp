@@ -129,69 +129,78 @@ void LiveTable<Board>::scaleBoard() {
   engine::Sprite* picture = boardPicture();
   if (!picture) return;
   picture->setScale(BoardPicture::themeScale(boardIdx_));
-  const float boardHeight = picture->size().height;
   const float width = visibleSize_.width;
   const float height = visibleSize_.height;
-
-  const int roomNumber = userModel_->getPrivateIdx();
-  if (roomNumber >= 101) {
-    const std::string number = cuti::doubleToString(roomNumber);
-    RoomNumberBar bar;
-    bar.bar = engine::Sprite::create("input_bar.png");
-    bar.bar->setAnchor({0.5f, 0});
-    bar.bar->setPosition({0.45f * width, 0.5f * height + 0.52f * boardHeight * picture->scale().y});
-    bar.bar->setScale(1.25f, 0.6f);
-    const engine::Size barSize = bar.bar->size();
-    bar.label = engine::Label::create(userModel_->getText("Room ID: ") + number, kPlainFont, 100);
-    bar.label->setPosition({0.45f * width, bar.bar->position().y + 0.3f * barSize.height});
-    bar.copy = engine::Button::create("short_button.png");
-    bar.copy->setAnchor({0, 0.5f});
-    bar.copy->setPosition(
-        {bar.bar->position().x + 0.625f * barSize.width + 10, bar.label->position().y});
-    bar.copy->setScale(0.9f, 1.25f);
-    onRelease(*bar.copy, [this, number] {
-      pluginHelper_->copyToClipBoard("room_id", number);
-      // The number is the room's only key: it stays out of the analytics.
-      pluginHelper_->logWatchEvent("room_id_copied", "");
-    });
-    bar.copyLabel = engine::Label::create("Copy", kPlainFont, 80);
-    bar.copyLabel->setPosition(
-        {bar.copy->position().x + 0.45f * bar.copy->size().width, bar.copy->position().y});
-    for (engine::Node* node : std::initializer_list<engine::Node*>{
-             bar.bar.get(), bar.label.get(), bar.copy.get(), bar.copyLabel.get()}) {
-      attachNamed(node, kPrivateRoomLabel);
-    }
-    roomBar_ = std::move(bar);
-    userModel_->setPrivateIdx(0);
-    if (variant().hidesNextTableForRoomNumber) {
-      nextTableButton_->setVisible(false);
-      nextTableButton_->setTouchable(false);
-    }
-  }
+  addRoomNumberBar(*picture);
 
   if (!userModel_->getIsTablet()) return;
   if (height / width <= 1.6f) {
     const float k = height / 2304;
     picture->setScale(picture->scale().x * k, picture->scale().y * k);
-    if (roomBar_.bar && roomBar_.bar->parent()) {
-      RoomNumberBar& bar = roomBar_;
-      bar.bar->setAnchor({0, 0});
-      bar.bar->setPosition({0, 0.5f * height + 0.501f * boardHeight * picture->scale().y});
-      bar.bar->setScale(1.25f * k, 0.6f * k);
-      const engine::Size barSize = bar.bar->size();
-      bar.copy->setScale(0.9f * k);
-      bar.copy->setPosition({bar.bar->position().x + barSize.width * bar.bar->scale().x + 10,
-                             bar.bar->position().y + 0.5f * barSize.height * bar.bar->scale().y});
-      bar.copyLabel->setPosition(bar.copy->boundsInParent().origin +
-                                 bar.copy->boundsInParent().size.center());
-      bar.copyLabel->setScale(k);
-      bar.label->setPosition(bar.bar->boundsInParent().origin +
-                             bar.bar->boundsInParent().size.center());
-      bar.label->setScale(k);
-    }
+    if (roomBar_.bar && roomBar_.bar->parent()) scaleRoomNumberBar(*picture, k);
   }
   uiLayer_->setAnchor({0.5f, 1});
   uiLayer_->setScale(height / 2560);
+}
+
+template <class Board>
+void LiveTable<Board>::addRoomNumberBar(const engine::Sprite& picture) {
+  const int roomNumber = userModel_->getPrivateIdx();
+  if (roomNumber < 101) return;
+  const float boardHeight = picture.size().height;
+  const float width = visibleSize_.width;
+  const std::string number = cuti::doubleToString(roomNumber);
+  RoomNumberBar bar;
+  bar.bar = engine::Sprite::create("input_bar.png");
+  bar.bar->setAnchor({0.5f, 0});
+  bar.bar->setPosition(
+      {0.45f * width, 0.5f * visibleSize_.height + 0.52f * boardHeight * picture.scale().y});
+  bar.bar->setScale(1.25f, 0.6f);
+  const engine::Size barSize = bar.bar->size();
+  bar.label = engine::Label::create(userModel_->getText("Room ID: ") + number, kPlainFont, 100);
+  bar.label->setPosition({0.45f * width, bar.bar->position().y + 0.3f * barSize.height});
+  bar.copy = engine::Button::create("short_button.png");
+  bar.copy->setAnchor({0, 0.5f});
+  bar.copy->setPosition(
+      {bar.bar->position().x + 0.625f * barSize.width + 10, bar.label->position().y});
+  bar.copy->setScale(0.9f, 1.25f);
+  onRelease(*bar.copy, [this, number] {
+    pluginHelper_->copyToClipBoard("room_id", number);
+    // The number is the room's only key: it stays out of the analytics.
+    pluginHelper_->logWatchEvent("room_id_copied", "");
+  });
+  bar.copyLabel = engine::Label::create("Copy", kPlainFont, 80);
+  bar.copyLabel->setPosition(
+      {bar.copy->position().x + 0.45f * bar.copy->size().width, bar.copy->position().y});
+  for (engine::Node* node : std::initializer_list<engine::Node*>{
+           bar.bar.get(), bar.label.get(), bar.copy.get(), bar.copyLabel.get()}) {
+    attachNamed(node, kPrivateRoomLabel);
+  }
+  roomBar_ = std::move(bar);
+  userModel_->setPrivateIdx(0);
+  if (variant().hidesNextTableForRoomNumber) {
+    nextTableButton_->setVisible(false);
+    nextTableButton_->setTouchable(false);
+  }
+}
+
+template <class Board>
+void LiveTable<Board>::scaleRoomNumberBar(const engine::Sprite& picture, float k) {
+  RoomNumberBar& bar = roomBar_;
+  bar.bar->setAnchor({0, 0});
+  bar.bar->setPosition(
+      {0, 0.5f * visibleSize_.height + 0.501f * picture.size().height * picture.scale().y});
+  bar.bar->setScale(1.25f * k, 0.6f * k);
+  const engine::Size barSize = bar.bar->size();
+  bar.copy->setScale(0.9f * k);
+  bar.copy->setPosition({bar.bar->position().x + barSize.width * bar.bar->scale().x + 10,
+                         bar.bar->position().y + 0.5f * barSize.height * bar.bar->scale().y});
+  bar.copyLabel->setPosition(bar.copy->boundsInParent().origin +
+                             bar.copy->boundsInParent().size.center());
+  bar.copyLabel->setScale(k);
+  bar.label->setPosition(bar.bar->boundsInParent().origin +
+                         bar.bar->boundsInParent().size.center());
+  bar.label->setScale(k);
 }
 
 template <class Board>

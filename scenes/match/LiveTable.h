@@ -211,6 +211,11 @@ class LiveTable : public TableScene {
   void addBoardCover(float height);
   // The board picture's height on the screen.
   float boardCoverHeight() const;
+  // The steps of scaleBoard() for the room number's bar: made over the board picture at its
+  // theme's scale while the user model holds a number, which it then forgets; on a wide tablet,
+  // scaled by k.
+  void addRoomNumberBar(const engine::Sprite& picture);
+  void scaleRoomNumberBar(const engine::Sprite& picture, float k);
 
   // The end of a game, in its two halves: the count of its score and coins, then the popup and
   // what follows it. A game that has its result when the table leaves or resets gets the count.
