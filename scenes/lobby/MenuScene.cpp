@@ -180,9 +180,19 @@ void MenuScene::showRosePopUp() {
 
 void MenuScene::onDoubleKey() { engine::director().endApplication(); }
 
+// The answers of the coin and rose offers; a rose offer closed without a video leaves no roses
+// owed.
 void MenuScene::onPopUpClose(POPUP_TYPE, POPUP_BUTTON_TYPE button) {
-  // A rose offer closed without a video leaves no roses owed.
-  if (button != BUTTON_WATCH_VIDEO || !VideoOffers::watchOrWait(*this)) setIsGettingRose(false);
+  switch (button) {
+    case BUTTON_WATCH_VIDEO:
+      if (!VideoOffers::watchOrWait(*this)) setIsGettingRose(false);
+      break;
+    case BUTTON_NO:
+      setIsGettingRose(false);
+      break;
+    default:
+      break;
+  }
 }
 
 bool MenuScene::init() {
