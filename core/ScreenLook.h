@@ -11,6 +11,9 @@ inline constexpr engine::Color kBrown{158, 88, 43, 255};
 // Above everything else its parent holds: the popups and notices over a table or a board, the
 // chat line, a dragged piece.
 inline constexpr int kTopZOrder = 9999;
+// Above a screen's boards and their pieces, under the top: the profile cards and the start
+// picture over a table or a watched board, the face-down table's floating buttons.
+inline constexpr int kAboveBoardsZOrder = 999;
 
 // How far from the screen's middle the edges of a centred board picture stand, as a share of its
 // shown height. The trays of taken pieces and the replay's buttons line up with these edges.

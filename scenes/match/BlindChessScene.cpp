@@ -145,7 +145,7 @@ void BlindChessScene::loadLayer() {
   nextTableButton_->setGlobalZOrder(99);
   if (userModel_->getIsPrivate()) nextTableButton_->setVisible(false);
   eyeButton_->setGlobalZOrder(9);
-  otherStartMark_->setGlobalZOrder(999);
+  otherStartMark_->setGlobalZOrder(kAboveBoardsZOrder);
   if (myUser_ && myUser_->getElo() < 1) myTotalLabel_->setText("");
   if (userModel_->getIsTablet()) {
     // The spectator icon stands right of the user's panel. Its hit area, the next child of the
@@ -202,7 +202,7 @@ void BlindChessScene::onMenuOpened(OnlinePopUp& menu) {
 
 void BlindChessScene::attachCard(engine::Node& card, const char* name, bool isAutoShow) {
   // The card that opens by itself sits where the normal table puts it.
-  attachNamed(&card, name, isAutoShow ? 999 : kTopZOrder);
+  attachNamed(&card, name, isAutoShow ? kAboveBoardsZOrder : kTopZOrder);
   if (auto* own = dynamic_cast<UserProfilePopUp*>(&card)) {
     own->loadBlindGameInfo(myUser_->getWin(), myUser_->getLoose(), myUser_->getElo());
   }
@@ -212,7 +212,7 @@ void BlindChessScene::attachCard(engine::Node& card, const char* name, bool isAu
 void BlindChessScene::onCardClosed(bool byItsButton) {
   // A card the table takes away leaves the buttons behind the menu or the own card still open.
   if (!byItsButton && (childNamed(kPauseMenu) || childNamed(kMyProfile))) return;
-  setFloatingZOrder(999);
+  setFloatingZOrder(kAboveBoardsZOrder);
 }
 
 float BlindChessScene::opponentEmojiRaise() const {
@@ -222,7 +222,7 @@ float BlindChessScene::opponentEmojiRaise() const {
 }
 
 void BlindChessScene::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
-  setFloatingZOrder(999);
+  setFloatingZOrder(kAboveBoardsZOrder);
   if (button == BUTTON_RESUME) {
     pluginHelper_->logFireBaseEvent("GAMESCNE_GO_RESUME_BTN");
     return;
@@ -474,4 +474,4 @@ void BlindChessScene::debug() {
   if (board_) board_->unlockBoard();
 }
 
-void BlindChessScene::updateControlBtn(bool on) { setFloatingZOrder(on ? 999 : 0); }
+void BlindChessScene::updateControlBtn(bool on) { setFloatingZOrder(on ? kAboveBoardsZOrder : 0); }

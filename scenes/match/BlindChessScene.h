@@ -109,7 +109,7 @@ class BlindChessScene : public LiveTable<BlindBoard> {
  private:
   // The display board of the second mover, in the logic board's place.
   void attachDisplayBoard();
-  // The floating buttons step behind a popup (0) and come back above the boards (999).
+  // The floating buttons step behind a popup (0) and come back above the boards.
   void setFloatingZOrder(float z);
   void resetLostPieces();
   // The marks of one tray; `final` draws the end-of-game form.

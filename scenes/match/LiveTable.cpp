@@ -526,7 +526,7 @@ void LiveTable<Board>::startOnlineGame() {
     splash->setPosition(visibleCenter(visibleSize_));
     splash->setOpacity(0);
     splash->setScale(0.6f);
-    attach(splash, 999);
+    attach(splash, kAboveBoardsZOrder);
     splash->play(actions::sequence(
         {actions::fadeIn(0.5f), actions::wait(0.5f), actions::fadeOut(0.5f),
          actions::call([self = engine::Retained<LiveTable>(this), splash, game = game_] {
@@ -1203,7 +1203,7 @@ void LiveTable<Board>::leaveRoomAndQuit() {
   quickAfterLeave_ = true;
   leaveRoomOnHost();
   thinkingSpinner_->setPosition(visibleCenter(visibleSize_));
-  thinkingSpinner_->setGlobalZOrder(999);
+  thinkingSpinner_->setGlobalZOrder(kAboveBoardsZOrder);
   thinkingSpinner_->setVisible(true);
 }
 

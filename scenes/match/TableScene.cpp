@@ -703,9 +703,9 @@ bool TableScene::openOpponentCard(bool isAutoShow) {
 
 void TableScene::attachCard(engine::Node& card, const char* name, bool isAutoShow) {
   if (isAutoShow) {
-    attachNamed(&card, name, 999);
+    attachNamed(&card, name, kAboveBoardsZOrder);
   } else {
-    card.setGlobalZOrder(999);
+    card.setGlobalZOrder(kAboveBoardsZOrder);
     attachNamed(&card, name);
   }
 }

@@ -42,7 +42,7 @@ constexpr engine::Color kBackground{235, 234, 212};
 constexpr engine::Color kClockColor{79, 93, 115};
 constexpr float kSpinnerScale = 0.35f;
 constexpr int kSpinnerZ = 3;
-constexpr int kCoverZ = 999;
+constexpr int kCoverZ = kAboveBoardsZOrder;
 constexpr float kTopmost = 999999;
 int timeMode() { return UserModel::getInstance()->getTimeMode(); }
 // The text of a full move clock. A watched room is a public table, which always gives one.
