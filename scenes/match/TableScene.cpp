@@ -1,6 +1,7 @@
 #include "scenes/match/TableScene.h"
 
 #include <cassert>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -482,35 +483,29 @@ void TableScene::addTopButtons() {
 }
 
 void TableScene::addPlayerPanels() {
-  PlayerPanelLook mine;
-  mine.badgeAnchor = {0, 0.5f};
-  mine.badgePlace = {1.1f, 0.5f};
-  const PlayerPanel myPanel =
-      attachPlayerPanel(*uiLayer_, visibleSize_, *myUser_, cuti::doubleToString(series_.mine), mine,
-                        [this] { onMyAvatarBtn(); });
-  myAvatarButton_ = myPanel.avatar;
-  myNameFrame_ = myPanel.nameFrame;
-  myNameLabel_ = myPanel.nameLabel;
-  myInfoFrame_ = myPanel.infoFrame;
-  myTotalLabel_ = myPanel.ratingLabel;
-  myScoreLabel_ = myPanel.scoreLabel;
-  wNameFr_ = myPanel.nameWidth;
-  fitName(*myNameLabel_, wNameFr_);
-
-  PlayerPanelLook other;
-  other.isLeft = false;
-  other.badgeAnchor = {1, 0.5f};
-  other.badgePlace = {-0.1f, 0.5f};
-  const PlayerPanel otherPanel = attachPlayerPanel(
-      *uiLayer_, visibleSize_, *opponentUser_, cuti::doubleToString(series_.opponent), other,
-      [this] { onOtherAvatarBtn(); }, [this] { onRightNameFrame(); });
-  otherAvatarButton_ = otherPanel.avatar;
-  otherNameFrame_ = otherPanel.nameFrame;
-  otherNameLabel_ = otherPanel.nameLabel;
-  otherInfoFrame_ = otherPanel.infoFrame;
-  otherTotalLabel_ = otherPanel.ratingLabel;
-  otherScoreLabel_ = otherPanel.scoreLabel;
-  fitName(*otherNameLabel_, wNameFr_);
+  // The user's panel on the left, the opponent's on the right; only the opponent's name hides.
+  const auto addPanel = [this](bool isMine) {
+    PlayerPanelLook look;
+    look.isLeft = isMine;
+    look.badgeAnchor = {isMine ? 0.0f : 1.0f, 0.5f};
+    look.badgePlace = {isMine ? 1.1f : -0.1f, 0.5f};
+    std::function<void()> onName;
+    if (!isMine) onName = [this] { onRightNameFrame(); };
+    const PlayerPanel panel = attachPlayerPanel(
+        *uiLayer_, visibleSize_, isMine ? *myUser_ : *opponentUser_,
+        cuti::doubleToString(isMine ? series_.mine : series_.opponent), look,
+        [this, isMine] { isMine ? onMyAvatarBtn() : onOtherAvatarBtn(); }, std::move(onName));
+    (isMine ? myAvatarButton_ : otherAvatarButton_) = panel.avatar;
+    (isMine ? myNameFrame_ : otherNameFrame_) = panel.nameFrame;
+    (isMine ? myNameLabel_ : otherNameLabel_) = panel.nameLabel;
+    (isMine ? myInfoFrame_ : otherInfoFrame_) = panel.infoFrame;
+    (isMine ? myTotalLabel_ : otherTotalLabel_) = panel.ratingLabel;
+    (isMine ? myScoreLabel_ : otherScoreLabel_) = panel.scoreLabel;
+    wNameFr_ = panel.nameWidth;
+    fitName(*panel.nameLabel, wNameFr_);
+  };
+  addPanel(true);
+  addPanel(false);
 
   thinkingSpinner_ = pictureOrBlank("player_thinking_3.png");
   thinkingSpinner_->setAnchor({0.5f, 0.5f});
