@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ScreenLook.h"
+#include "kit/ScreenLook.h"
 
 namespace engine {
 class Label;

@@ -13,7 +13,6 @@
 #include "bridge/PluginHelper.h"
 #include "core/Fonts.h"
 #include "core/GameHistoryRecord.h"
-#include "core/ScreenLook.h"
 #include "core/SoundEffect.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
@@ -21,6 +20,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
 #include "engine/widgets/Label.h"
+#include "kit/ScreenLook.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "board/PieceDelegate.h"
 #include "board/PiecePictures.h"
-#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
+#include "kit/ScreenLook.h"
 
 namespace {
 

@@ -4,10 +4,8 @@
 #include <cstddef>
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/ChessUser.h"
 #include "core/Fonts.h"
-#include "core/HardKeyLayer.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
@@ -15,6 +13,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ClipBox.h"
 #include "engine/widgets/Label.h"
+#include "kit/Buttons.h"
+#include "kit/HardKeyLayer.h"
 #include "popups/OtherProfilePopUp.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/Fonts.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
+#include "kit/Buttons.h"
 
 namespace {
 

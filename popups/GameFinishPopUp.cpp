@@ -1,9 +1,9 @@
 #include "popups/GameFinishPopUp.h"
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/Fonts.h"
 #include "core/UserModel.h"
+#include "kit/Buttons.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/DateUtils.h"
 #include "core/Fonts.h"
 #include "core/MainLayer.h"
@@ -22,6 +21,7 @@
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "kit/Buttons.h"
 #include "popups/ChatConfigDelegate.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <utility>
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/ChessUser.h"
 #include "core/Fonts.h"
-#include "core/HardKeyLayer.h"
 #include "core/MainLayer.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
+#include "kit/Buttons.h"
+#include "kit/HardKeyLayer.h"
 #include "popups/CardCover.h"
 #include "popups/ConfirmPopUp.h"
 #include "popups/ProfileStats.h"

@@ -1,8 +1,8 @@
 #include "popups/PausePopUp.h"
 
-#include "core/Buttons.h"
 #include "core/Fonts.h"
 #include "engine/widgets/Button.h"
+#include "kit/Buttons.h"
 
 namespace {
 

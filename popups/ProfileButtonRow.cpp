@@ -1,7 +1,7 @@
 #include "popups/ProfileButtonRow.h"
 
-#include "core/Buttons.h"
 #include "engine/widgets/Button.h"
+#include "kit/Buttons.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/ChessUser.h"
 #include "core/Fonts.h"
 #include "core/GameModes.h"
-#include "core/HardKeyLayer.h"
 #include "core/MyAvatar.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
+#include "kit/Buttons.h"
+#include "kit/HardKeyLayer.h"
 #include "popups/CardCover.h"
 #include "popups/ChangeNamePopUp.h"
 #include "popups/ProfileStats.h"

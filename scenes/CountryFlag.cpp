@@ -3,12 +3,12 @@
 #include "bridge/PluginHelper.h"
 #include "core/CountryCode.h"
 #include "core/Fonts.h"
-#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "kit/ScreenLook.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "scenes/LostPieceTray.h"
 
 #include "core/Fonts.h"
-#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "kit/ScreenLook.h"
 
 namespace {
 

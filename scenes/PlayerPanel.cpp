@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "core/Buttons.h"
 #include "core/ChessUser.h"
 #include "core/Fonts.h"
-#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ClipBox.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "kit/Buttons.h"
+#include "kit/ScreenLook.h"
 #include "scenes/Pictures.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "scenes/RewardedVideoEvents.h"
 
 #include "bridge/PluginHelper.h"
-#include "core/CoinReward.h"
 #include "core/MainLayer.h"
 #include "core/UserModel.h"
+#include "kit/CoinReward.h"
 #include "scenes/lobby/MenuScene.h"
 #include "scenes/lobby/ShoppingScene.h"
 #include "scenes/match/BlindChessScene.h"

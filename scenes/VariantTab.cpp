@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/Fonts.h"
-#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "engine/actions/Actions.h"
+#include "kit/ScreenLook.h"
 #include "scenes/Pictures.h"
 
 namespace {

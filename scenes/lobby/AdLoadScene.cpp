@@ -2,12 +2,12 @@
 
 #include "bridge/PluginHelper.h"
 #include "core/Fonts.h"
-#include "core/HardKeyLayer.h"
 #include "core/MainLayer.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Sprite.h"
+#include "kit/HardKeyLayer.h"
 #include "scenes/lobby/LoadingLabel.h"
 #include "scenes/lobby/MenuScene.h"
 

@@ -4,9 +4,7 @@
 #include <string>
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/Fonts.h"
-#include "core/HardKeyLayer.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
@@ -14,6 +12,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "kit/Buttons.h"
+#include "kit/HardKeyLayer.h"
 #include "scenes/Pictures.h"
 
 namespace {

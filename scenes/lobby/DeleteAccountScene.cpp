@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/ChessUser.h"
 #include "core/Fonts.h"
-#include "core/HardKeyLayer.h"
 #include "core/UserDataController.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
+#include "kit/Buttons.h"
+#include "kit/HardKeyLayer.h"
 #include "scenes/Pictures.h"
 #include "scenes/lobby/LoadingScene.h"
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/Buttons.h"
 #include "core/Fonts.h"
 #include "core/cuti.h"
+#include "kit/Buttons.h"
 #include "scenes/Pictures.h"
 
 namespace {

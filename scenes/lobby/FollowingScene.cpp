@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/Fonts.h"
-#include "core/HardKeyLayer.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
+#include "kit/Buttons.h"
+#include "kit/HardKeyLayer.h"
 #include "popups/ConfirmPopUp.h"
 #include "scenes/CannotJoinMessage.h"
 #include "scenes/Pictures.h"

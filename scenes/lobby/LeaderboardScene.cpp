@@ -4,14 +4,14 @@
 #include <functional>
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/Fonts.h"
-#include "core/HardKeyLayer.h"
-#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "kit/Buttons.h"
+#include "kit/HardKeyLayer.h"
+#include "kit/ScreenLook.h"
 #include "scenes/Pictures.h"
 #include "scenes/VariantTab.h"
 #include "scenes/lobby/MenuScene.h"

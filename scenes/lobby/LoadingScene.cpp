@@ -3,10 +3,10 @@
 #include <iterator>
 
 #include "bridge/PluginHelper.h"
-#include "core/HardKeyLayer.h"
 #include "core/MainLayer.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
+#include "kit/HardKeyLayer.h"
 #include "scenes/lobby/LoadingLabel.h"
 #include "scenes/lobby/MenuScene.h"
 

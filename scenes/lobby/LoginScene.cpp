@@ -4,15 +4,15 @@
 #include <string>
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/Fonts.h"
-#include "core/HardKeyLayer.h"
 #include "core/RandomDraw.h"
-#include "core/ScreenLook.h"
 #include "core/UserDataController.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
+#include "kit/Buttons.h"
+#include "kit/HardKeyLayer.h"
+#include "kit/ScreenLook.h"
 #include "popups/ConfirmPopUp.h"
 #include "scenes/Pictures.h"
 

@@ -1,8 +1,8 @@
 #include "scenes/lobby/MenuEvents.h"
 
-#include "core/CoinReward.h"
 #include "core/MainLayer.h"
 #include "core/UserModel.h"
+#include "kit/CoinReward.h"
 #include "scenes/lobby/LoadingScene.h"
 #include "scenes/lobby/MenuScene.h"
 #include "scenes/match/BlindChessScene.h"

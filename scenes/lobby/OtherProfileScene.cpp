@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "core/Buttons.h"
 #include "core/ChessUser.h"
 #include "core/Fonts.h"
-#include "core/HardKeyLayer.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
+#include "kit/Buttons.h"
+#include "kit/HardKeyLayer.h"
 #include "scenes/Pictures.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <cstddef>
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/Fonts.h"
-#include "core/HardKeyLayer.h"
 #include "core/RandomDraw.h"
-#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
+#include "kit/Buttons.h"
+#include "kit/HardKeyLayer.h"
+#include "kit/ScreenLook.h"
 #include "scenes/Pictures.h"
 #include "scenes/VariantTab.h"
 #include "scenes/lobby/MenuScene.h"

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/Fonts.h"
-#include "core/HardKeyLayer.h"
 #include "core/MainLayer.h"
-#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "kit/Buttons.h"
+#include "kit/HardKeyLayer.h"
+#include "kit/ScreenLook.h"
 #include "scenes/lobby/MenuScene.h"
 #include "scenes/lobby/ThemeLoadingScene.h"
 

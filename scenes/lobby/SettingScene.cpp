@@ -3,13 +3,13 @@
 #include <string>
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/Fonts.h"
-#include "core/HardKeyLayer.h"
 #include "core/SQLiteHelper.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
+#include "kit/Buttons.h"
+#include "kit/HardKeyLayer.h"
 #include "scenes/Pictures.h"
 #include "scenes/lobby/BoardSettingScene.h"
 #include "scenes/lobby/MenuScene.h"

@@ -1,16 +1,16 @@
 #include "scenes/lobby/ShoppingScene.h"
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
-#include "core/CoinReward.h"
 #include "core/Fonts.h"
-#include "core/HardKeyLayer.h"
 #include "core/MainLayer.h"
-#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
+#include "kit/Buttons.h"
+#include "kit/CoinReward.h"
+#include "kit/HardKeyLayer.h"
+#include "kit/ScreenLook.h"
 #include "popups/VideoOffers.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "scenes/lobby/ThemeLoadingScene.h"
 
 #include "bridge/PluginHelper.h"
-#include "core/HardKeyLayer.h"
 #include "core/MainLayer.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
+#include "kit/HardKeyLayer.h"
 #include "scenes/lobby/FollowingScene.h"
 #include "scenes/lobby/LeaderboardScene.h"
 #include "scenes/lobby/PrivateRoomScene.h"

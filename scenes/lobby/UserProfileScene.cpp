@@ -4,15 +4,15 @@
 #include <optional>
 
 #include "bridge/PluginHelper.h"
-#include "core/Buttons.h"
 #include "core/ChessUser.h"
 #include "core/Fonts.h"
-#include "core/HardKeyLayer.h"
 #include "core/MyAvatar.h"
-#include "core/ScreenLook.h"
 #include "core/UserModel.h"
 #include "core/cuti.h"
 #include "engine/Engine.h"
+#include "kit/Buttons.h"
+#include "kit/HardKeyLayer.h"
+#include "kit/ScreenLook.h"
 #include "popups/ChangeNamePopUp.h"
 #include "popups/ConfirmPopUp.h"
 #include "scenes/Pictures.h"

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "core/Buttons.h"
 #include "core/Fonts.h"
+#include "kit/Buttons.h"
 #include "popups/GameFinishPopUp.h"
 #include "popups/TouchBlocker.h"
 #include "tests/support/EngineTest.h"

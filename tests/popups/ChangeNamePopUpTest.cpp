@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/Buttons.h"
 #include "core/UserModel.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "kit/Buttons.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PopUpButtons.h"
 

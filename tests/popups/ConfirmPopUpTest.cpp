@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/Buttons.h"
 #include "core/UserModel.h"
+#include "kit/Buttons.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PopUpButtons.h"
 #include "tests/support/RecordingPopUpDelegate.h"

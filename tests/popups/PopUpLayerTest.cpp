@@ -1,7 +1,7 @@
 #include "popups/PopUpLayer.h"
 
-#include "core/Buttons.h"
 #include "core/Fonts.h"
+#include "kit/Buttons.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PopUpButtons.h"
 #include "tests/support/RecordingPopUpDelegate.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ScreenLook.h"
 #include "core/UserModel.h"
+#include "kit/ScreenLook.h"
 #include "popups/ChangeNamePopUp.h"
 #include "popups/ConfirmPopUp.h"
 #include "scenes/lobby/DeleteAccountScene.h"

@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/ScreenLook.h"
 #include "core/UserModel.h"
+#include "kit/ScreenLook.h"
 #include "scenes/match/BlindTableEvents.h"
 #include "scenes/match/TableEvents.h"
 #include "tests/scenes/match/BlindTableTest.h"

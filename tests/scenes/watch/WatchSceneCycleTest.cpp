@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GestureDelegate.h"
+#include "kit/GestureDelegate.h"
 #include "popups/ConfirmPopUp.h"
 #include "popups/GameFinishPopUp.h"
 #include "popups/OnlinePopUp.h"

@@ -1,4 +1,4 @@
-#include "core/GestureLayer.h"
+#include "kit/GestureLayer.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "core/ScreenLook.h"
+#include "kit/ScreenLook.h"
 
 #include <functional>
 #include <string>

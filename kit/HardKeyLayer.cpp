@@ -1,4 +1,4 @@
-#include "core/HardKeyLayer.h"
+#include "kit/HardKeyLayer.h"
 
 #include "core/GameDelegate.h"
 #include "engine/Engine.h"

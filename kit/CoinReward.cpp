@@ -1,4 +1,4 @@
-#include "core/CoinReward.h"
+#include "kit/CoinReward.h"
 
 #include <algorithm>
 #include <limits>

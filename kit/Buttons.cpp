@@ -1,4 +1,4 @@
-#include "core/Buttons.h"
+#include "kit/Buttons.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/GestureDelegate.h"
 #include "engine/scene/Layer.h"
+#include "kit/GestureDelegate.h"
 
 // An invisible child of a screen that reports each touch once: as a swipe as soon as a frame finds
 // it far enough from its start, or else as a tap when it ends. It swallows nothing.
