@@ -14,7 +14,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "kit/Buttons.h"
 #include "kit/HardKeyLayer.h"
-#include "scenes/Pictures.h"
+#include "kit/Pictures.h"
 
 namespace {
 

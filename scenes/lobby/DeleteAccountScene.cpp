@@ -13,7 +13,7 @@
 #include "engine/widgets/Button.h"
 #include "kit/Buttons.h"
 #include "kit/HardKeyLayer.h"
-#include "scenes/Pictures.h"
+#include "kit/Pictures.h"
 #include "scenes/lobby/LoadingScene.h"
 
 engine::Scene* DeleteAccountScene::createScene() {

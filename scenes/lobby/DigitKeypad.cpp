@@ -5,7 +5,7 @@
 #include "core/Fonts.h"
 #include "core/cuti.h"
 #include "kit/Buttons.h"
-#include "scenes/Pictures.h"
+#include "kit/Pictures.h"
 
 namespace {
 

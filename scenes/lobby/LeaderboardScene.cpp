@@ -11,9 +11,9 @@
 #include "engine/widgets/Label.h"
 #include "kit/Buttons.h"
 #include "kit/HardKeyLayer.h"
+#include "kit/Pictures.h"
 #include "kit/ScreenLook.h"
-#include "scenes/Pictures.h"
-#include "scenes/VariantTab.h"
+#include "kit/VariantTab.h"
 #include "scenes/lobby/MenuScene.h"
 #include "scenes/lobby/PlayerCard.h"
 

@@ -12,9 +12,9 @@
 #include "engine/Engine.h"
 #include "kit/Buttons.h"
 #include "kit/HardKeyLayer.h"
+#include "kit/Pictures.h"
 #include "kit/ScreenLook.h"
 #include "popups/ConfirmPopUp.h"
-#include "scenes/Pictures.h"
 
 namespace {
 

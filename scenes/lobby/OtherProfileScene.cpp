@@ -10,7 +10,7 @@
 #include "engine/widgets/Button.h"
 #include "kit/Buttons.h"
 #include "kit/HardKeyLayer.h"
-#include "scenes/Pictures.h"
+#include "kit/Pictures.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "kit/Buttons.h"
 #include "kit/HardKeyLayer.h"
-#include "scenes/Pictures.h"
+#include "kit/Pictures.h"
 #include "scenes/lobby/BoardSettingScene.h"
 #include "scenes/lobby/MenuScene.h"
 

@@ -12,10 +12,10 @@
 #include "engine/Engine.h"
 #include "kit/Buttons.h"
 #include "kit/HardKeyLayer.h"
+#include "kit/Pictures.h"
 #include "kit/ScreenLook.h"
 #include "popups/ChangeNamePopUp.h"
 #include "popups/ConfirmPopUp.h"
-#include "scenes/Pictures.h"
 #include "scenes/lobby/DeleteAccountScene.h"
 #include "scenes/lobby/LoginScene.h"
 

@@ -12,10 +12,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
 #include "kit/Buttons.h"
+#include "kit/LostPieceTray.h"
 #include "kit/ScreenLook.h"
 #include "popups/OnlinePopUp.h"
 #include "popups/UserProfilePopUp.h"
-#include "scenes/LostPieceTray.h"
 #include "scenes/lobby/MenuScene.h"
 
 namespace actions = engine::actions;

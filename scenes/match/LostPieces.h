@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/BoardTypes.h"
-#include "scenes/LostPieceTray.h"
+#include "kit/LostPieceTray.h"
 
 // One tray of captured pieces at the face-down table: how many of each kind were lost and the order
 // in which the kinds are drawn, the most recently changed last. A kind's key is its piece type

@@ -18,9 +18,9 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "kit/CountryFlag.h"
 #include "popups/ChatConfigDelegate.h"
 #include "popups/PopUpDelegate.h"
-#include "scenes/CountryFlag.h"
 #include "scenes/match/SeriesScore.h"
 #include "scenes/match/TableClocks.h"
 

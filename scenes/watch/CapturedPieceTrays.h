@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/BoardTypes.h"
-#include "scenes/LostPieceTray.h"
+#include "kit/LostPieceTray.h"
 
 namespace engine {
 class Node;

@@ -15,10 +15,10 @@
 #include "engine/widgets/ClipBox.h"
 #include "kit/Buttons.h"
 #include "kit/HardKeyLayer.h"
+#include "kit/Pictures.h"
 #include "kit/ScreenLook.h"
 #include "popups/ConfirmPopUp.h"
 #include "popups/GameFinishPopUp.h"
-#include "scenes/Pictures.h"
 
 namespace actions = engine::actions;
 

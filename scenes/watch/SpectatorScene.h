@@ -18,10 +18,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "kit/CountryFlag.h"
 #include "kit/GestureDelegate.h"
 #include "popups/ChatConfigDelegate.h"
 #include "popups/PopUpDelegate.h"
-#include "scenes/CountryFlag.h"
 #include "scenes/watch/SpectatorClocks.h"
 #include "scenes/watch/SpectatorMoveQueue.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/LostPieceTray.h"
+#include "kit/LostPieceTray.h"
 #include "scenes/match/LostPieces.h"
 #include "tests/scenes/match/BlindTableTest.h"
 #include "tests/support/NodeSearch.h"

@@ -1,4 +1,4 @@
-#include "scenes/LostPieceTray.h"
+#include "kit/LostPieceTray.h"
 
 #include "core/Fonts.h"
 #include "core/UserModel.h"

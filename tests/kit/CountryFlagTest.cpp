@@ -1,4 +1,4 @@
-#include "scenes/CountryFlag.h"
+#include "kit/CountryFlag.h"
 
 #include <functional>
 

@@ -1,12 +1,12 @@
-#include "scenes/VariantTab.h"
+#include "kit/VariantTab.h"
 
 #include <utility>
 
 #include "core/Fonts.h"
 #include "core/UserModel.h"
 #include "engine/actions/Actions.h"
+#include "kit/Pictures.h"
 #include "kit/ScreenLook.h"
-#include "scenes/Pictures.h"
 
 namespace {
 

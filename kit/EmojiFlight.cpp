@@ -1,4 +1,4 @@
-#include "scenes/EmojiFlight.h"
+#include "kit/EmojiFlight.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Sprite.h"

@@ -1,4 +1,4 @@
-#include "scenes/PlayerPanel.h"
+#include "kit/PlayerPanel.h"
 
 #include <utility>
 
@@ -11,8 +11,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "kit/Buttons.h"
+#include "kit/Pictures.h"
 #include "kit/ScreenLook.h"
-#include "scenes/Pictures.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/ChatLine.h"
+#include "kit/ChatLine.h"
 
 #include <gtest/gtest.h>
 

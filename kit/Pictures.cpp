@@ -1,4 +1,4 @@
-#include "scenes/Pictures.h"
+#include "kit/Pictures.h"
 
 #include "engine/actions/Actions.h"
 
