@@ -6,7 +6,6 @@
 #include "board/BlindHand.h"
 #include "board/BlindHandDelegate.h"
 #include "board/BlindPiece.h"
-#include "board/BoardNotice.h"
 #include "board/Hand.h"
 #include "board/HandDelegate.h"
 #include "board/Piece.h"
@@ -20,6 +19,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
 #include "engine/widgets/Label.h"
+#include "kit/BoardNotice.h"
 #include "kit/ScreenLook.h"
 
 namespace {

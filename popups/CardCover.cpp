@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/widgets/Button.h"
-#include "popups/TouchBlocker.h"
+#include "kit/TouchBlocker.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "kit/CoinReward.h"
 #include "kit/HardKeyLayer.h"
 #include "kit/ScreenLook.h"
-#include "popups/TouchBlocker.h"
+#include "kit/TouchBlocker.h"
 #include "scenes/lobby/UserProfileScene.h"
 
 namespace {

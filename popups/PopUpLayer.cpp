@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
-#include "popups/TouchBlocker.h"
+#include "kit/TouchBlocker.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "board/BoardNotice.h"
 #include "bridge/PluginHelper.h"
 #include "core/Fonts.h"
 #include "core/UserModel.h"
@@ -11,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
+#include "kit/BoardNotice.h"
 #include "kit/Buttons.h"
 #include "kit/LostPieceTray.h"
 #include "kit/ScreenLook.h"

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "board/BlindBoard.h"
-#include "board/BoardNotice.h"
 #include "board/BoardPicture.h"
 #include "board/OnlineBoard.h"
 #include "bridge/PluginHelper.h"
@@ -17,6 +16,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Utf8.h"
 #include "engine/platform/Log.h"
+#include "kit/BoardNotice.h"
 #include "kit/Buttons.h"
 #include "kit/ScreenLook.h"
 #include "popups/GameFinishPopUp.h"

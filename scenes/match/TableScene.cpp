@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "board/BoardNotice.h"
 #include "bridge/PluginHelper.h"
 #include "core/Fonts.h"
 #include "core/SoundEffect.h"
@@ -15,6 +14,7 @@
 #include "core/cuti.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
+#include "kit/BoardNotice.h"
 #include "kit/Buttons.h"
 #include "kit/ChatLine.h"
 #include "kit/CoinReward.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "board/BoardDelegate.h"
-#include "board/BoardNotice.h"
 #include "core/ChessUser.h"
 #include "core/DownloadDelegate.h"
 #include "core/GameDelegate.h"
@@ -18,6 +17,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "kit/BoardNotice.h"
 #include "kit/CountryFlag.h"
 #include "popups/ChatConfigDelegate.h"
 #include "popups/PopUpDelegate.h"

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "board/BlindWatchBoard.h"
-#include "board/BoardNotice.h"
 #include "board/BoardPicture.h"
 #include "board/WatchBoard.h"
 #include "bridge/PluginHelper.h"
@@ -13,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ClipBox.h"
+#include "kit/BoardNotice.h"
 #include "kit/Buttons.h"
 #include "kit/HardKeyLayer.h"
 #include "kit/Pictures.h"

@@ -1,6 +1,5 @@
 #include "scenes/watch/SpectatorScene.h"
 
-#include "board/BoardNotice.h"
 #include "board/BoardPicture.h"
 #include "bridge/PluginHelper.h"
 #include "bridge/ShortMoveCode.h"
@@ -14,6 +13,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneStack.h"
+#include "kit/BoardNotice.h"
 #include "kit/Buttons.h"
 #include "kit/ChatLine.h"
 #include "kit/CountryFlag.h"

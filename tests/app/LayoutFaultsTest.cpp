@@ -4,8 +4,8 @@
 
 #include "core/Fonts.h"
 #include "kit/Buttons.h"
+#include "kit/TouchBlocker.h"
 #include "popups/GameFinishPopUp.h"
-#include "popups/TouchBlocker.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "popups/TouchBlocker.h"
+#include "kit/TouchBlocker.h"
 
 engine::Button* addTouchBlocker(engine::Node& popup, engine::Size covered) {
   engine::Button* blocker = engine::Button::create("empty_btn.png");
