@@ -40,12 +40,13 @@
 
 namespace {
 
+// Twenty cases of each table: 2,000 tables in all, 360 under the sanitizers, which run slower.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kNormalTablesPerCase = 8;
-constexpr int kFaceDownTablesPerCase = 5;
+constexpr int kNormalTablesPerCase = 10;
+constexpr int kFaceDownTablesPerCase = 8;
 #else
 constexpr int kNormalTablesPerCase = 60;
-constexpr int kFaceDownTablesPerCase = 35;
+constexpr int kFaceDownTablesPerCase = 40;
 #endif
 constexpr int kCases = 20;
 // A table ends after this many actions at the latest, and a failing one is played again at most
@@ -114,6 +115,50 @@ std::string squareName(int col, int row) {
   return std::string(1, static_cast<char>('a' + col)) + std::to_string(row);
 }
 
+// What the host and the opponent do, each when the server can: the action, what the log says,
+// the server's test and its step.
+template <class Server>
+struct HostActOf {
+  Act act;
+  const char* says;
+  bool (Server::*can)() const;
+  void (*apply)(Server&, unsigned);
+};
+
+template <class Server>
+const HostActOf<Server> kHostActsOf[] = {
+    {Act::DropAnswer, "the host loses an acknowledgement", &Server::canDropAnswer,
+     [](Server& server, unsigned) { server.dropAnswer(); }},
+    {Act::Seat, "the server seats an opponent", &Server::canSeat,
+     [](Server& server, unsigned) { server.seat(); }},
+    {Act::OpponentStarts, "the opponent presses start", &Server::canOpponentStart,
+     [](Server& server, unsigned) { server.opponentStarts(); }},
+    {Act::OpponentMoves, "the opponent moves", &Server::canOpponentMove,
+     [](Server& server, unsigned value) { server.opponentMoves(value); }},
+    {Act::OpponentResigns, "the opponent resigns", &Server::canOpponentAct,
+     [](Server& server, unsigned) { server.opponentResigns(); }},
+    {Act::OpponentOffersDraw, "the opponent offers a draw", &Server::canOpponentAct,
+     [](Server& server, unsigned) { server.opponentOffersDraw(); }},
+    {Act::OpponentAnswersDraw, "the opponent answers the draw offer", &Server::canAnswerDraw,
+     [](Server& server, unsigned value) { server.opponentAnswersDraw(value % 2 == 1); }},
+    {Act::OpponentLeaves, "the opponent leaves", &Server::canOpponentLeave,
+     [](Server& server, unsigned) { server.opponentLeaves(); }},
+    {Act::OpponentStalls, "the opponent stops moving", &Server::canOpponentAct,
+     [](Server& server, unsigned) { server.opponentStalls(); }},
+    {Act::Forge, "the host forges a move", &Server::canOpponentAct,
+     [](Server& server, unsigned value) { server.forgeMove(value, false); }},
+    {Act::Break, "the host breaks a move", &Server::canOpponentAct,
+     [](Server& server, unsigned value) { server.forgeMove(value, true); }},
+    {Act::Repeat, "the host repeats a move", &Server::canOpponentAct,
+     [](Server& server, unsigned value) { server.repeatMove(value); }},
+    {Act::SlowConnection, "the connection slows down", &Server::isGameRunning,
+     [](Server& server, unsigned) { server.slowConnection(); }},
+    {Act::Reconnect, "the connection is back", &Server::isGameRunning,
+     [](Server& server, unsigned) { server.reconnect(); }},
+    {Act::SyncTime, "the host syncs the user's time", &Server::isGameRunning,
+     [](Server& server, unsigned value) { server.syncTime(value); }},
+};
+
 template <class Table>
 class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> {
  protected:
@@ -121,6 +166,8 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
   using Board = typename Server::Board;
   using Game = typename Server::Game;
   static constexpr bool kIsFaceDown = Server::kIsFaceDown;
+  using HostAct = HostActOf<Server>;
+  static constexpr const auto& kHostActs = kHostActsOf<Server>;
 
   // Plays the tables of this case; the first that fails is cut down and reported.
   void playCase(int tablesPerCase) {
@@ -216,7 +263,7 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
     for (int frame = 0; frame < frames && !engine::director().hasEnded(); ++frame) {
       step();
       ++frame_;
-      if (isBoardAtRest()) server_->noteLanding();
+      if (isBoardAtRest()) server_->noteLanding(board()->getMyMoveIndex());
     }
   }
 
@@ -361,6 +408,15 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
     // A face-down board made by this action draws its hidden layout from the value.
     randomDevice().setValue(value ^ 0x9e3779b9u);
     Table* shown = table();
+    for (const HostAct& row : kHostActs) {
+      if (row.act != action.act) continue;
+      if ((server.*row.can)()) {
+        say(row.says);
+        row.apply(server, value);
+      }
+      server.handleCalls();
+      return;
+    }
     switch (action.act) {
       case Act::Frames: {
         static constexpr int kSpans[] = {1, 1, 2, 3, 5, 8, 13, 21, 34, 60};
@@ -371,73 +427,6 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
       }
       case Act::Deliver:
         deliverSome(value);
-        break;
-      case Act::DropAnswer:
-        say("the host loses an acknowledgement");
-        server.dropAnswer();
-        break;
-      case Act::Seat:
-        if (!server.canSeat()) break;
-        say("the server seats an opponent");
-        server.seat();
-        break;
-      case Act::OpponentStarts:
-        if (!server.canOpponentStart()) break;
-        say("the opponent presses start");
-        server.opponentStarts();
-        break;
-      case Act::OpponentMoves:
-        if (!server.canOpponentMove()) break;
-        say("the opponent moves");
-        server.opponentMoves(value);
-        break;
-      case Act::OpponentResigns:
-        if (!server.canOpponentAct()) break;
-        say("the opponent resigns");
-        server.opponentResigns();
-        break;
-      case Act::OpponentOffersDraw:
-        if (!server.canOpponentAct()) break;
-        say("the opponent offers a draw");
-        server.opponentOffersDraw();
-        break;
-      case Act::OpponentAnswersDraw:
-        if (!server.canAnswerDraw()) break;
-        say(value % 2 ? "the opponent accepts the draw" : "the opponent refuses the draw");
-        server.opponentAnswersDraw(value % 2);
-        break;
-      case Act::OpponentLeaves:
-        if (!server.canOpponentLeave()) break;
-        say("the opponent leaves");
-        server.opponentLeaves();
-        break;
-      case Act::OpponentStalls:
-        if (!server.canOpponentAct()) break;
-        say("the opponent stops moving");
-        server.opponentStalls();
-        break;
-      case Act::Forge:
-      case Act::Break:
-        if (!server.canOpponentAct()) break;
-        say(action.act == Act::Forge ? "the host forges a move" : "the host breaks a move");
-        server.forgeMove(value, action.act == Act::Break);
-        break;
-      case Act::Repeat:
-        if (!server.canOpponentAct()) break;
-        say("the host repeats a move");
-        server.repeatMove(value);
-        break;
-      case Act::SlowConnection:
-        say("the connection slows down");
-        server.slowConnection();
-        break;
-      case Act::Reconnect:
-        say("the connection is back");
-        server.reconnect();
-        break;
-      case Act::SyncTime:
-        say("the host syncs the user's time");
-        server.syncTime(value);
         break;
       case Act::TapStart:
         if (engine::Node* start = shown ? shown->childNamed(TableScene::kStartButton) : nullptr) {
@@ -503,6 +492,8 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
         application_.onForeground();
         break;
       }
+      default:  // the host's, above
+        break;
     }
     server.handleCalls();
   }
@@ -557,7 +548,6 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
     });
     const auto [from, to] = moves[value % moves.size()];
     Board* touched = touchedBoard();
-    const std::string fromName = squareName(shownCol(from.col), from.row);
     const std::string toName = squareName(shownCol(to.col), to.row);
     say("the user plays " + squareName(from.col, from.row) + squareName(to.col, to.row));
     const auto* piece = touched->getPieceAdGrid(shownCol(from.col), from.row);

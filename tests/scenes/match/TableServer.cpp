@@ -469,9 +469,9 @@ void TableServer<Table>::noteResult(Game& game, int result) {
 }
 
 template <class Table>
-void TableServer<Table>::noteLanding() {
+void TableServer<Table>::noteLanding(int plies) {
   Game* game = currentGame();
-  if (!game || !game->resultOnLanding) return;
+  if (!game || !game->resultOnLanding || plies < game->board->plies()) return;
   noteResult(*game, *game->resultOnLanding);
   game->resultOnLanding.reset();
 }

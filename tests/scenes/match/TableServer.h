@@ -153,8 +153,9 @@ class TableServer {
   Game* lastStartedGame() const;
   // The game runs on the device, and the device has no result of it yet.
   bool isGameRunning() const;
-  // The opponent's ply that ends the game has landed on the device.
-  void noteLanding();
+  // The device's board is at rest with this move index: the opponent's last ply, when it ends
+  // the game, has landed there.
+  void noteLanding(int plies);
   // What the device sent that no sound device sends: its kind, empty while there is none, and
   // what happened.
   struct Violation {
