@@ -429,10 +429,7 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
         deliverSome(value);
         break;
       case Act::TapStart:
-        if (engine::Node* start = shown ? shown->childNamed(TableScene::kStartButton) : nullptr) {
-          say("the user taps START");
-          tap(*start);
-        }
+        tapShown(shown ? shown->childNamed(TableScene::kStartButton) : nullptr, "START");
         break;
       case Act::TapMove:
         tapMove(value);
@@ -441,9 +438,7 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
         armPremove(value);
         break;
       case Act::OpenMenu:
-        if (!shown) break;
-        say("the user taps the menu button");
-        tap(*shown->getMenuButton());
+        tapShown(shown ? shown->getMenuButton() : nullptr, "the menu button");
         break;
       case Act::MenuButton:
         tapMenuButton(value);
@@ -456,14 +451,10 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
                     value);
         break;
       case Act::NextTable:
-        if (!shown || !shown->getNextTableButton()->isVisible()) break;
-        say("the user taps the next-table button");
-        tap(*shown->getNextTableButton());
+        tapShown(shown ? shown->getNextTableButton() : nullptr, "the next-table button");
         break;
       case Act::EyeButton:
-        if (!shown || !shown->getEyeButton()->isVisible()) break;
-        say("the user taps the eye button");
-        tap(*shown->getEyeButton());
+        tapShown(shown ? shown->getEyeButton() : nullptr, "the eye button");
         break;
       case Act::SmallButton:
         tapButtonIn(shown ? shown->getUiLayer() : nullptr, "small buttons", value,
@@ -532,6 +523,12 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
            std::to_string(shown->getLeftTime()) + "/" + std::to_string(shown->getRightTime()) +
            " totals " + std::to_string(shown->getMyTotalTime()) + "/" +
            std::to_string(shown->getOtherTotalTime());
+  }
+
+  void tapShown(const engine::Node* node, const char* what) {
+    if (!node || !node->isVisible()) return;
+    say(std::string("the user taps ") + what);
+    tap(*node);
   }
 
   void tapMove(unsigned value) {
