@@ -40,19 +40,20 @@
 
 namespace {
 
-// Twenty cases of each table: 2,000 tables in all, 360 under the sanitizers, which run slower.
+// Twenty cases of each table: 2,000 tables in all, 360 under the sanitizers, which run slower. A
+// failing table is played again at most so often while its actions are cut down.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kNormalTablesPerCase = 10;
 constexpr int kFaceDownTablesPerCase = 8;
+constexpr int kMostReplays = 120;
 #else
 constexpr int kNormalTablesPerCase = 60;
 constexpr int kFaceDownTablesPerCase = 40;
+constexpr int kMostReplays = 400;
 #endif
 constexpr int kCases = 20;
-// A table ends after this many actions at the latest, and a failing one is played again at most
-// this often while its actions are cut down.
+// A table ends after this many actions at the latest.
 constexpr int kMostActions = 700;
-constexpr int kMostReplays = 400;
 // A game's coins are settled half a second after its result.
 constexpr int kSettleFrames = 40;
 constexpr int kSplashSureFrames = 84;
