@@ -503,27 +503,38 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
     if (ready.empty()) return;
     const auto which = ready[value % ready.size()];
     const bool isNoise = server.wantsBoardAtRest(which);
-    const std::string before = isNoise ? deviceState() : "";
+    const std::string boardBefore = isNoise ? boardState() : "";
+    const std::string clocksBefore = isNoise ? clockState() : "";
     say("deliver");
     server.deliver(which);
-    if (isNoise && deviceState() != before) {
-      noiseFailure_ =
-          "a move the rules refuse changed the table: " + before + " became " + deviceState();
+    if (!isNoise) return;
+    if (boardState() != boardBefore) {
+      noiseFailure_ = {"refused move applied",
+                       "the board went from " + boardBefore + " to " + boardState()};
+    } else if (clockState() != clocksBefore) {
+      noiseFailure_ = {"refused move timed",
+                       "the clocks went from " + clocksBefore + " to " + clockState()};
     }
   }
 
-  // What a refused move must leave as it was: the board's count and move list, and the clocks.
-  std::string deviceState() const {
-    const Table* shown = table();
+  // What a move the rules refuse must leave as it was: the board's count and move list...
+  std::string boardState() const {
     const Board* logic = board();
-    if (!shown || !logic) return "";
+    if (!logic) return "";
     return "index " + std::to_string(logic->getMyMoveIndex()) + ", " +
            std::to_string(logic->getMoveList().size()) + " moves listed, " +
-           (logic->getPieceFlying() ? "flying" : "resting") + ", " +
-           (shown->getIsLeftThinking() ? "the user's clock" : "the opponent's clock") + " " +
-           std::to_string(shown->getLeftTime()) + "/" + std::to_string(shown->getRightTime()) +
-           " totals " + std::to_string(shown->getMyTotalTime()) + "/" +
-           std::to_string(shown->getOtherTotalTime());
+           (logic->getPieceFlying() ? "flying" : "resting");
+  }
+
+  // ... and the clocks.
+  std::string clockState() const {
+    const Table* shown = table();
+    if (!shown) return "";
+    return std::string(shown->getIsLeftThinking() ? "the user's" : "the opponent's") +
+           " clock running, " + std::to_string(shown->getLeftTime()) + " and " +
+           std::to_string(shown->getRightTime()) + " a move, " +
+           std::to_string(shown->getMyTotalTime()) + " and " +
+           std::to_string(shown->getOtherTotalTime()) + " in all";
   }
 
   void tapShown(const engine::Node* node, const char* what) {
@@ -623,7 +634,7 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
     if (const auto& violation = server_->violation(); !violation.kind.empty()) {
       return Failure{violation.kind, violation.detail};
     }
-    if (!noiseFailure_.empty()) return Failure{"refused move", std::exchange(noiseFailure_, "")};
+    if (noiseFailure_) return std::exchange(noiseFailure_, std::nullopt);
     if (engine::scenes().depth() > 2) {
       return Failure{"screens", std::to_string(engine::scenes().depth()) + " screens stacked"};
     }
@@ -840,7 +851,7 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
   int startCoins_ = 0;
   int plannedGames_ = 1;
   bool isRestless_ = false;
-  std::string noiseFailure_;
+  std::optional<Failure> noiseFailure_;
 };
 
 using NormalTableAtSpeed = TableAtSpeed<OnlineScene>;
