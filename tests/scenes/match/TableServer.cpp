@@ -122,14 +122,15 @@ void TableServer<Table>::deliver(Queue queue) {
 template <class Table>
 bool TableServer<Table>::canDropAnswer() const {
   const auto& answers = queues_[kAnswers];
-  return !answers.empty() && answers.front().acknowledged && answers.front().acknowledged->isOver;
+  return !answers.empty() && answers.front().answers && answers.front().isAcknowledgement &&
+         answers.front().answers->isOver;
 }
 
 template <class Table>
 void TableServer<Table>::dropAnswer() {
   if (!canDropAnswer()) return;
   log_.push_back("  host: never sends " + queues_[kAnswers].front().description);
-  --queues_[kAnswers].front().acknowledged->awaitingAnswers;
+  --queues_[kAnswers].front().answers->awaitingAnswers;
   queues_[kAnswers].pop_front();
 }
 
@@ -406,10 +407,14 @@ void TableServer<Table>::onWrite(const char* method, const WireMove& move, int i
     Event& refusal = queue(kAnswers, "onWriteMoveFail", [game, plies] {
       --game->awaitingAnswers;
       if (game->board->plies() == plies) game->isLastWriteAnswered = true;
-      if (!game->refusals.empty()) game->refusals.erase(game->refusals.begin());
+      // A table on its way out keeps what it stored.
+      if (!game->isRefusalKept && !game->refusals.empty()) {
+        game->refusals.erase(game->refusals.begin());
+      }
       TableEvents::onWriteMoveFail();
     });
     refusal.isMove = true;
+    refusal.answers = game;
     return;
   }
   board.play(move);
@@ -426,7 +431,8 @@ void TableServer<Table>::onWrite(const char* method, const WireMove& move, int i
                           TableEvents::onWriteMoveComplete();
                           if (isTwice) TableEvents::onWriteMoveComplete();
                         });
-  answer.acknowledged = game;
+  answer.answers = game;
+  answer.isAcknowledgement = true;
   if (const auto decided = board.decided()) {
     note("the server's board shows " + resultName(*decided));
     game->isClosed = true;
@@ -520,7 +526,7 @@ void TableServer<Table>::onLeave() {
                                 [&](const Event& event) {
                                   if (event.roomNumber != room->number) return false;
                                   if (frame_ - event.queuedFrame >= event.patience) return false;
-                                  if (event.acknowledged) --event.acknowledged->awaitingAnswers;
+                                  if (event.answers) --event.answers->awaitingAnswers;
                                   return true;
                                 }),
                  events.end());

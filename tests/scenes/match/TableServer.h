@@ -173,8 +173,10 @@ class TableServer {
     int roomNumber = 0;
     // An opponent's move, or the refusal of one of the user's.
     bool isMove = false;
-    // An acknowledgement, which a host may never send once the game is over.
-    Game* acknowledged = nullptr;
+    // The game whose user's move this answers; an acknowledgement, which a host may never send
+    // once the game is over, or a refusal.
+    Game* answers = nullptr;
+    bool isAcknowledgement = false;
     bool wantsBoardAtRest = false;
   };
 
