@@ -623,8 +623,9 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
     if (buttons.empty()) return;
     const engine::Button& button = *buttons[value % buttons.size()];
     const std::vector<std::string> texts = textsIn(button);
-    say(std::string("the user taps a button of the ") + what + " (" +
-        (texts.empty() ? "no title" : texts.front()) + ")");
+    std::string title = texts.empty() ? "no title" : texts.front();
+    std::replace(title.begin(), title.end(), '\n', ' ');
+    say(std::string("the user taps a button of the ") + what + " (" + title + ")");
     tap(button);
   }
 
