@@ -7,9 +7,10 @@
 // one stored record and one result report, the coins add up, no move goes out after a result, and
 // the screens stay few.
 //
-// Each ctest case plays a block of seeds; a failing seed is played again with as few of its
-// actions as still fail the same way, and printed. TABLE_AT_SPEED_TABLES sets the tables of each
-// case; TABLE_AT_SPEED_SEED plays that one seed in the first case of each table.
+// Each ctest case plays a block of seeds, one table each; the first seed that fails is played
+// again with as few of its actions as still fail the same way, and printed with its events.
+// TABLE_AT_SPEED_TABLES sets the tables of each case, for more seeds; TABLE_AT_SPEED_SEED plays
+// that one seed, in the first case of each suite.
 
 #include <algorithm>
 #include <array>
