@@ -196,8 +196,9 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
     if (engine::director().hasEnded()) {
       restart();
     } else {
-      while (engine::scenes().depth() > 1) engine::scenes().pop();
-      engine::scenes().replace(engine::Scene::create());
+      // A screen change the last table asked for comes first; then every screen goes.
+      step();
+      engine::scenes().replaceAll(engine::Scene::create());
       step(2);
       HeadlessSession::gameHooks().afterStop();
     }
@@ -230,6 +231,10 @@ class TableAtSpeed : public EngineTest, public testing::WithParamInterface<int> 
     engine::scenes().replace(Table::createScene("", false, false, false));
     stepFrames(1);
     server.handleCalls();
+    if (!table()) {
+      server_ = nullptr;
+      return Failure{"screens", "the table did not open"};
+    }
     plannedGames_ = 1 + static_cast<int>(random() % 3);
     isRestless_ = random() % 8 == 0;
     std::optional<Failure> failure;
