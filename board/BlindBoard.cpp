@@ -256,14 +256,12 @@ void BlindBoard::lockBoard() {
   if (mBoard_) mBoard_->lockBoard();
 }
 
-ReceivedMove BlindBoard::onOtherMoves(int fromCol, int fromRow, int toCol, int toRow) {
-  const ReceivedMove received = LiveBoard::onOtherMoves(fromCol, fromRow, toCol, toRow);
-  if (received != ReceivedMove::Played || !mBoard_) return received;
+void BlindBoard::flyReceived(int fromCol, int fromRow, int toCol, int toRow) {
+  LiveBoard::flyReceived(fromCol, fromRow, toCol, toRow);
+  if (!mBoard_) return;
   isOpponentLandedOnLogic_ = isOpponentLandedOnDisplay_ = false;
-  const BlindPiece* piece = pieceAt(fromCol, kBoardRows - 1 - fromRow);
-  mBoard_->mirror(mirrored(fromCol), kBoardRows - 1 - fromRow, mirrored(toCol),
-                  kBoardRows - 1 - toRow, piece->getOpenedType(), true);
-  return received;
+  const BlindPiece* piece = pieceAt(fromCol, fromRow);
+  mBoard_->mirror(mirrored(fromCol), fromRow, mirrored(toCol), toRow, piece->getOpenedType(), true);
 }
 
 void BlindBoard::onPieceGetCaught(int col, int row, BlindHand& owner, bool landed) {

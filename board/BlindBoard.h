@@ -54,7 +54,6 @@ class BlindBoard : public LiveBoard<BlindHand> {
 
   // The turns
   void lockBoard();
-  ReceivedMove onOtherMoves(int fromCol, int fromRow, int toCol, int toRow) override;
   // The capture of the piece on the square, owned by that side: reported with its hidden
   // identity, and counted; a landed capture is final.
   void onPieceGetCaught(int col, int row, BlindHand& owner, bool landed);
@@ -98,6 +97,8 @@ class BlindBoard : public LiveBoard<BlindHand> {
   void onMoveEntered(BlindHand& mover, BlindPiece& piece, int fromCol, int fromRow, int toCol,
                      int toRow, bool isInstant) override;
   void showCheckOn(BlindHand& inCheck) override;
+  // The display board shows the received move's flight too.
+  void flyReceived(int fromCol, int fromRow, int toCol, int toRow) override;
   void firePremove(bool afterLanding) override;
 
  private:

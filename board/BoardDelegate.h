@@ -30,9 +30,8 @@ class BoardDelegate {
   // A move from the host named an empty square; fatal for a replayed move.
   virtual void onGameError(bool) {}
   virtual void onPieceMovedBack() {}
-  // A received move that the board held while the local piece flew was played at the landing
-  // (true), or dropped.
-  virtual void onHeldMovePlayed(bool) {}
+  // A received move that the board held while the local piece flew was played at the landing.
+  virtual void onHeldMovePlayed() {}
   // A watch board's general was taken: the game is over on the board and the screen leaves.
   virtual void onWatchEnded() {}
   // The opponent's remaining total time in minutes, for a move sent in the short form.

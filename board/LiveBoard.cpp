@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "board/BlindHand.h"
 #include "board/BlindHandDelegate.h"
@@ -366,12 +367,10 @@ ReceivedMove LiveBoard<Side>::onOtherMoves(int fromCol, int fromRow, int toCol, 
   if (pieceFlying_) {
     PluginHelper::getInstance()->logFireBaseEvent(variant().moveReceivedWhileFlyingEvent);
     // The reply to the local move may come before that move lands; a second move cannot.
-    if (isLocalMoveFlying_ && !heldMove_) {
-      heldMove_ = HeldMove{fromCol, fromRow, toCol, toRow};
-      return ReceivedMove::Held;
+    if (!isLocalMoveFlying_ || heldMove_) {
+      engine::log("board", "onOtherMoves: another move is on its way; move dropped");
+      return ReceivedMove::Dropped;
     }
-    engine::log("board", "onOtherMoves: another move is on its way; move dropped");
-    return ReceivedMove::Dropped;
   }
   fromRow = kBoardRows - 1 - fromRow;
   toRow = kBoardRows - 1 - toRow;
@@ -383,17 +382,48 @@ ReceivedMove LiveBoard<Side>::onOtherMoves(int fromCol, int fromRow, int toCol, 
   if (isResultGiven_) return drop("comes after the game's result");
   // The local moves are filled only while it is the local player's turn.
   if (!getAvailableMoves().empty()) return drop("comes in the local player's turn");
-  if (!isPlayable("onOtherMoves", topHand(), fromCol, fromRow, toCol, toRow) ||
-      !followsTheRules("onOtherMoves", topHand(), fromCol, fromRow, toCol, toRow)) {
-    return ReceivedMove::Dropped;
+  if (pieceFlying_) {
+    // Judged in the position the local move lands in. From now on it is a ply of the game, which
+    // a result before the landing stores with it.
+    if (!isLegalOnceLanded(fromCol, fromRow, toCol, toRow)) return ReceivedMove::Dropped;
+    heldMove_ = HeldMove{fromCol, fromRow, toCol, toRow};
+    moveList_.push_back({Position{fromRow, fromCol}, Position{toRow, toCol}});
+    return ReceivedMove::Held;
   }
-  PieceT* piece = pieceAt(fromCol, fromRow);
+  if (!isLegalReceivedMove(fromCol, fromRow, toCol, toRow)) return ReceivedMove::Dropped;
   moveList_.push_back({Position{fromRow, fromCol}, Position{toRow, toCol}});
+  flyReceived(fromCol, fromRow, toCol, toRow);
+  return ReceivedMove::Played;
+}
+
+template <class Side>
+void LiveBoard<Side>::flyReceived(int fromCol, int fromRow, int toCol, int toRow) {
+  PieceT* piece = pieceAt(fromCol, fromRow);
   topHand().movePieceToPos(toCol, toRow, piece, false);
   pieceFlying_ = true;
   showMark(*lastMoveFromMark_, piece->getButton()->position(), moveMarkTag(fromCol, fromRow));
   lastMoveToMark_->setVisible(false);
-  return ReceivedMove::Played;
+}
+
+template <class Side>
+bool LiveBoard<Side>::isLegalReceivedMove(int fromCol, int fromRow, int toCol, int toRow) {
+  return isPlayable("onOtherMoves", topHand(), fromCol, fromRow, toCol, toRow) &&
+         followsTheRules("onOtherMoves", topHand(), fromCol, fromRow, toCol, toRow);
+}
+
+template <class Side>
+bool LiveBoard<Side>::isLegalOnceLanded(int fromCol, int fromRow, int toCol, int toRow) {
+  // The flying piece stands on its square in the maps, but on its target for itself: it goes
+  // back for a trial of its move as it lands, and flies on afterwards.
+  const auto [localFrom, localTo] = moveList_.back();
+  PieceT& local = *pieceAt(localFrom.col, localFrom.row);
+  local.undoMove();
+  makeLandedTrial(bottomHand(), local, localTo.col, localTo.row);
+  const bool isLegal = isLegalReceivedMove(fromCol, fromRow, toCol, toRow);
+  undoTrial();
+  local.setX(localTo.col);
+  local.setY(localTo.row);
+  return isLegal;
 }
 
 template <class Side>
@@ -726,11 +756,10 @@ void LiveBoard<Side>::onMoveLanded(Side& hand, PieceT& piece, int fromCol, int f
 template <class Side>
 void LiveBoard<Side>::playHeldMove() {
   if (!heldMove_) return;
-  const HeldMove move = *heldMove_;
-  heldMove_.reset();
-  const bool isPlayed =
-      onOtherMoves(move.fromCol, move.fromRow, move.toCol, move.toRow) == ReceivedMove::Played;
-  if (delegate_) delegate_->onHeldMovePlayed(isPlayed);
+  const HeldMove move = *std::exchange(heldMove_, std::nullopt);
+  // Received before any result the game has now: it is played all the same, as it is stored.
+  flyReceived(move.fromCol, move.fromRow, move.toCol, move.toRow);
+  if (delegate_) delegate_->onHeldMovePlayed();
 }
 
 template <class Side>

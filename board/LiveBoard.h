@@ -96,7 +96,8 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   // Begins the local turn and fires a premove armed before the game.
   void unlockBoard();
   // The opponent's live move, in the opponent's frame. One that comes while the local piece flies
-  // is held and played at that landing, through this same operation; the delegate hears of it.
+  // is held and played at that landing, even when the game has its result by then: it is a ply of
+  // the game from its arrival. The delegate hears of it.
   virtual ReceivedMove onOtherMoves(int fromCol, int fromRow, int toCol, int toRow);
   // A move played before the user came back to the game; `mine` moves are in the local frame.
   void syncMove(int fromCol, int fromRow, int toCol, int toRow, bool mine);
@@ -209,6 +210,8 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   virtual void onMoveEntered(Side&, PieceT&, int, int, int, int, bool) {}
   // The landed move gives check to this side.
   virtual void showCheckOn(Side& inCheck) { inCheck.addKingAttackedFx(); }
+  // A received move, in the local frame, checked and listed, starts to fly.
+  virtual void flyReceived(int fromCol, int fromRow, int toCol, int toRow);
 
   // The steps of a landing, in their order.
   // Takes the piece on the target off for good, counting what is left to win with; a capture of
@@ -251,6 +254,12 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
  private:
   void onMoveLanded(Side& hand, PieceT& piece, int fromCol, int fromRow, int toCol, int toRow);
   void playHeldMove();
+  // The received move, in the local frame, is playable and follows the rules; otherwise it is
+  // dropped, with a log line.
+  bool isLegalReceivedMove(int fromCol, int fromRow, int toCol, int toRow);
+  // The same for the reply that comes while the local piece flies, in the position that piece
+  // lands in.
+  bool isLegalOnceLanded(int fromCol, int fromRow, int toCol, int toRow);
   // A received move that cannot be applied is dropped, with a log line.
   bool isPlayable(const char* operation, const Side& mover, int fromCol, int fromRow, int toCol,
                   int toRow) const;
@@ -281,7 +290,7 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   engine::Retained<engine::Button> dropTarget_;
   Counters beforeLocalMove_;
   bool isLocalMoveFlying_ = false;
-  // The opponent's move that came during the local flight, in the opponent's frame.
+  // The opponent's move that came during the local flight, in the local frame; it is listed.
   struct HeldMove {
     int fromCol, fromRow, toCol, toRow;
   };

@@ -852,9 +852,9 @@ void LiveTable<Board>::playOpponentMove(int fromCol, int fromRow, int toCol, int
 }
 
 template <class Board>
-void LiveTable<Board>::onHeldMovePlayed(bool isPlayed) {
+void LiveTable<Board>::onHeldMovePlayed() {
   const std::optional<OpponentTurn> turn = std::exchange(heldTurn_, std::nullopt);
-  if (isPlayed && turn && isGameRunning()) beginUserTurn(*turn);
+  if (turn && isGameRunning()) beginUserTurn(*turn);
 }
 
 template <class Board>

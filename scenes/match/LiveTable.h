@@ -74,7 +74,7 @@ class LiveTable : public TableScene {
   void onUserTimeOut(bool mine);
   void onMoveExist();
   // A received move the board held while the user's piece flew was played at its landing.
-  void onHeldMovePlayed(bool isPlayed) override;
+  void onHeldMovePlayed() override;
 
   // The end of a game
   void onPlayerWin(const std::string& resultText, const std::string& detail,

@@ -230,7 +230,7 @@ TEST_F(LiveBoard, MoveArrivingWhileTheLocalPieceFliesIsPlayedAtItsLanding) {
   EXPECT_EQ(board_->getPieceTypeAtGrid(2, 7), HORSE + 7);
   EXPECT_EQ(board_->getMyMoveIndex(), 3);
   EXPECT_THAT(delegate_.take(),
-              ElementsAre("onPlayerMoved(true)", "onHeldMovePlayed(true)", "onPlayerMoved(false)"));
+              ElementsAre("onPlayerMoved(true)", "onHeldMovePlayed()", "onPlayerMoved(false)"));
   EXPECT_EQ(board_->getAvailableMoves().size(), 16u) << "the local turn";
 
   // The opponent's own flight takes no second move: the same move sent twice.

@@ -27,9 +27,7 @@ class RecordingBoardDelegate : public BoardDelegate {
     note(std::string("onGameError(") + (fatal ? "true" : "false") + ")");
   }
   void onPieceMovedBack() override { note("onPieceMovedBack"); }
-  void onHeldMovePlayed(bool isPlayed) override {
-    note(std::string("onHeldMovePlayed(") + (isPlayed ? "true" : "false") + ")");
-  }
+  void onHeldMovePlayed() override { note("onHeldMovePlayed()"); }
   float getOtherTime() override { return otherTime; }
 
   std::vector<std::string> take() { return std::exchange(reports_, {}); }

@@ -7,6 +7,7 @@
 #include "app/GameApplication.h"
 #include "board/Piece.h"
 #include "bridge/ShortMoveCode.h"
+#include "core/GameHistoryRecord.h"
 #include "core/UserDataController.h"
 #include "core/UserModel.h"
 #include "scenes/match/BlindTableEvents.h"
@@ -337,6 +338,46 @@ TYPED_TEST(EventOrder, AReplyThatArrivesDuringTheUsersFlightIsPlayedAtTheLanding
     EXPECT_NEAR(this->table_->getLeftTime(), 59.5f, 0.3f) << "from the full allowance";
     ASSERT_TRUE(tapMoveOn(this->board(), "c3c4"));
     EXPECT_TRUE(this->anyWrite(this->host().take()));
+  }
+}
+
+TYPED_TEST(EventOrder, AReplyHeldWhenTheGameEndsIsPartOfTheStoredGame) {
+  const struct {
+    const char* label;
+    std::string reply;
+    std::function<void(TableScene&)> end;
+    // The moves of the stored game, four digits a move.
+    const char* stored;
+  } cases[] = {
+      {"the opponent leaves", "h9g7", [](TableScene&) { TableEvents::onOpponentLeaveRoom(); },
+       "03047967"},
+      {"the host's win", "h9g7", [](TableScene&) { TableEvents::onUserWin(1); }, "03047967"},
+      {"the user resigns", "h9g7",
+       [](TableScene& t) { t.onPopUpClose(POPUP_TYPE_LAYER, BUTTON_RESIGN_YES); }, "03047967"},
+      {"a reply against the move rules", "a9a4", [](TableScene&) { TableEvents::onUserWin(1); },
+       "0304"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    while (!this->games().empty()) {
+      TestFixture::kIsNormal ? UserDataController::getInstance()->popHistoryRecord()
+                             : UserDataController::getInstance()->popBlindHistoryRecord();
+    }
+    this->reachGame(/*movesFirst=*/true);
+    ASSERT_TRUE(tapMoveOn(this->board(), "a3a4"));
+    // The reply comes before the user's piece lands, and the game ends before it lands too.
+    this->receive(c.reply, 2);
+    c.end(*this->table_);
+    ASSERT_TRUE(this->land());
+    this->step(40);
+    const std::vector<std::string> stored = this->games();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(GameHistoryRecord::parse(stored.front(),
+                                       TestFixture::kIsNormal ? HISTORY_CHESS : HISTORY_BLIND_CHESS)
+                  .moves,
+              c.stored);
+    EXPECT_EQ(this->board().getMyMoveIndex(), static_cast<int>(std::string(c.stored).size() / 4))
+        << "the board shows the stored game";
   }
 }
 
