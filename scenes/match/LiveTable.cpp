@@ -475,7 +475,7 @@ void LiveTable<Board>::onStartBtn() {
   if (userModel_->getCoin() > 0) {
     sendStart();
     detachAllNamed(kStartButton);
-    myStartMark_->setOpacity(255);
+    showStartMark(*myStartMark_);
     return;
   }
   VideoOffers::addCoinOffer(*this, this, userModel_->getVideoRewardAmount(), variant().popUpZOrder);
@@ -489,10 +489,17 @@ void LiveTable<Board>::onUserStart(bool isMe, bool bothStarted) {
     if (isBeforeGame() || isGameRunning()) iStarted_ = true;
     detachAllNamed(kStartButton);
   } else {
-    otherStartMark_->setOpacity(255);
+    showStartMark(*otherStartMark_);
     if (presenceDot_) presenceDot_->clear();
   }
   if (bothStarted) startOnlineGame();
+}
+
+template <class Board>
+void LiveTable<Board>::showStartMark(engine::Sprite& mark) {
+  // The fade of the last game's start marks is that game's.
+  mark.stopActions();
+  mark.setOpacity(255);
 }
 
 template <class Board>

@@ -167,6 +167,8 @@ class LiveTable : public TableScene {
   void lowerMyTotalTime(float seconds);
 
   // Shared steps
+  // A player's start of the next game shows on that player's mark.
+  void showStartMark(engine::Sprite& mark);
   void searchByTimeMode(void (PluginHelper::*scanTime)(int), void (PluginHelper::*scanAll)());
   // Replaces the board by a new one of the table's theme, placed and connected.
   void rebuildBoard();

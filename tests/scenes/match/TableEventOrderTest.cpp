@@ -176,6 +176,30 @@ TYPED_TEST(EventOrder, ASplashEndsOnlyTheGameThatStartedIt) {
   EXPECT_EQ(this->coins(), 5);
 }
 
+TYPED_TEST(EventOrder, StartsForTheNextGameOutliveTheFadeOfTheLastStart) {
+  // The opponent's layout of the next game; the first game's was the fixture's.
+  const std::string next = "006666655442211";
+  this->openTable();
+  this->seat(/*movesFirst=*/true);
+  this->bothStart(/*movesFirst=*/true);
+  // The game ends during its splash, and both start the next before the marks have faded.
+  this->step(10);
+  TableEvents::onUserWin(1);
+  this->step(10);
+  if constexpr (!TestFixture::kIsNormal) BlindTableEvents::updateOpponentMapOnly(next);
+  TableEvents::onUserStart(false, false, true);
+  this->step(30);
+  this->table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_NEW_GAME);
+  this->step(60);
+  EXPECT_EQ(static_cast<int>(this->table_->getOtherStartMark()->opacity()), 255)
+      << "the opponent has started";
+  EXPECT_EQ(static_cast<int>(this->table_->getMyStartMark()->opacity()), 255)
+      << "the user has started";
+  if constexpr (!TestFixture::kIsNormal) {
+    EXPECT_EQ(this->board().topHand().getOpenValues(), next) << "the new board has the layout";
+  }
+}
+
 TYPED_TEST(EventOrder, NoResultReachesATableThatLeft) {
   const struct {
     const char* label;
