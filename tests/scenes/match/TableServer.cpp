@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bridge/ShortMoveCode.h"
+#include "core/MainLayer.h"
 #include "host/RecordingHost.h"
 #include "scenes/match/BlindChessScene.h"
 #include "scenes/match/BlindTableEvents.h"
@@ -407,8 +408,9 @@ void TableServer<Table>::onWrite(const char* method, const WireMove& move, int i
     Event& refusal = queue(kAnswers, "onWriteMoveFail", [game, plies] {
       --game->awaitingAnswers;
       if (game->board->plies() == plies) game->isLastWriteAnswered = true;
-      // A table on its way out keeps what it stored.
-      if (!game->isRefusalKept && !game->refusals.empty()) {
+      // A table on its way out takes the move out of what it stored while it is on the screen;
+      // one that has gone keeps it.
+      if (!game->refusals.empty() && (!game->isRefusalKept || findMainLayer<Table>())) {
         game->refusals.erase(game->refusals.begin());
       }
       TableEvents::onWriteMoveFail();

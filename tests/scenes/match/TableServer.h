@@ -70,7 +70,8 @@ class TableServer {
     bool isRefunded = false;
     // The user's moves the server refused, oldest first, whose refusal has not reached the device.
     std::vector<WireMove> refusals;
-    // The table left while those refusals were on their way: it keeps those moves.
+    // The table left while those refusals were on their way: it keeps those moves unless it is
+    // still on the screen when they arrive.
     bool isRefusalKept = false;
     // Answers to the user's moves not delivered yet.
     int awaitingAnswers = 0;
