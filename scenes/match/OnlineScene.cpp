@@ -88,7 +88,12 @@ void OnlineScene::onWriteMoveFail() {
   board_->moveBack();
 }
 
-void OnlineScene::onPieceMovedBack() { reConnect(); }
+void OnlineScene::onPieceMovedBack() {
+  // The host never stored the move: the turn is the user's, whatever an acknowledgement that reads
+  // alike (a repeated one) was taken for.
+  clocks_.isLeftThinking = true;
+  reConnect();
+}
 
 float OnlineScene::getOtherTime() { return clocks_.otherTotalTime / 60; }
 

@@ -433,6 +433,24 @@ TEST_F(TableGame, AnAcknowledgementAfterTheOpponentsReplyLeavesTheUsersClockRunn
   }
 }
 
+TEST_F(TableGame, ATakenBackMoveGivesTheTurnBackToTheUserWhateverTheAcknowledgementsSaid) {
+  playTheRookThenReply(/*acknowledged=*/false, /*landed=*/true);
+  tapMove("i0i8");
+  land();
+  // The first move's acknowledgement comes twice, which reads as the third move's too.
+  TableEvents::onWriteMoveComplete();
+  TableEvents::onWriteMoveComplete();
+  ASSERT_FALSE(table_->getIsLeftThinking());
+  TableEvents::onWriteMoveFail();
+  ASSERT_TRUE(runUntil("the flight back", [&] { return board().getPieceAdGrid(8, 0); }));
+  EXPECT_EQ(board().getMyMoveIndex(), 2);
+  EXPECT_TRUE(table_->getIsLeftThinking()) << "the user moves again";
+  const float left = table_->getLeftTime(), other = table_->getRightTime();
+  step(30);
+  EXPECT_LT(table_->getLeftTime(), left);
+  EXPECT_EQ(table_->getRightTime(), other);
+}
+
 TEST_F(TableGame, ReplayedMovesLandAtOnceAndSetTheClockOfTheSideThatMadeThem) {
   // The user moves first, so odd plies are the user's.
   startOn(kTwoMoveMate, MOVE_MODE_SHORT);
