@@ -510,7 +510,7 @@ void LiveTable<Board>::startOnlineGame() {
   }
   moveTo(TablePhase::Starting);
   ++game_;
-  forgetWaitingMoves();
+  forgetLastGame();
   if (userModel_->getIsPrivate()) {
     pluginHelper_->logWatchEvent(variant().startPrivateGameEvent,
                                  cuti::doubleToString(userModel_->getPrivateTimeMode()));
@@ -604,7 +604,7 @@ void LiveTable<Board>::resetGame(bool rebuild) {
   if (phase_ != TablePhase::Leaving) moveTo(TablePhase::Seated);
   drawRefused_ = false;
   iStarted_ = false;
-  forgetWaitingMoves();
+  forgetLastGame();
   // An alarm of the last game must not keep the next game's first turn silent.
   stopAlarm();
   renewBoard(rebuild);
@@ -627,7 +627,7 @@ void LiveTable<Board>::resumeOnlineGame() {
   }
   if (isBeforeGame()) {
     ++game_;
-    forgetWaitingMoves();
+    forgetLastGame();
   }
   moveTo(TablePhase::Running);
   detachAllNamed(kStartButton);
@@ -760,12 +760,21 @@ int LiveTable<Board>::answerOldestWrite() {
 }
 
 template <class Board>
-void LiveTable<Board>::forgetWaitingMoves() {
+void LiveTable<Board>::forgetLastGame() {
   heldTurn_.reset();
   unansweredWrites_.clear();
   // The watchdog and the banner of the last game's writes are that game's.
   stopTimer(kSlowConnectionTimer);
   if (slowConnectionShown_) reConnect();
+  // So are the questions of resigning it and of drawing it: they close without an answer.
+  for (const engine::Retained<engine::Node>& child : std::vector(children())) {
+    const auto* question = dynamic_cast<const ConfirmPopUp*>(child.get());
+    if (!question) continue;
+    const CONFIRM_TYPE type = question->getYesType();
+    if (type == CONFIRM_RESIGN || type == CONFIRM_OFFER_DRAW || type == CONFIRM_ANSWER_DRAW) {
+      child->detach();
+    }
+  }
 }
 
 template <class Board>
@@ -1155,7 +1164,8 @@ void LiveTable<Board>::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {
       resignAndLeave(/*quitsApp=*/true);
       break;
     case BUTTON_DRAW_YES:
-      pluginHelper_->sendDrawRequest();
+      // The offer belongs to a game under way.
+      if (isGameRunning()) pluginHelper_->sendDrawRequest();
       break;
     case BUTTON_DRAW_ACCEPT:
       pluginHelper_->logFireBaseEvent("DRAW_AGREE");

@@ -229,8 +229,9 @@ class LiveTable : public TableScene {
   // The ply of the user's whose write the host answers now: the oldest unanswered one, or the
   // last ply when none is known to wait.
   int answerOldestWrite();
-  // A new game or a reset: nothing of the last game waits, and no watchdog of its runs.
-  void forgetWaitingMoves();
+  // A new game or a reset: nothing of the last game waits, no watchdog of its runs and no
+  // question about it stays open.
+  void forgetLastGame();
 
   std::unique_ptr<Board> board_;
   RoomNumberBar roomBar_;

@@ -16,6 +16,7 @@
 #include "tests/scenes/match/TableTest.h"
 #include "tests/scenes/match/TwinTables.h"
 #include "tests/support/BoardMoves.h"
+#include "tests/support/PopUpButtons.h"
 
 namespace {
 
@@ -197,6 +198,42 @@ TYPED_TEST(EventOrder, StartsForTheNextGameOutliveTheFadeOfTheLastStart) {
       << "the user has started";
   if constexpr (!TestFixture::kIsNormal) {
     EXPECT_EQ(this->board().topHand().getOpenValues(), next) << "the new board has the layout";
+  }
+}
+
+TYPED_TEST(EventOrder, AQuestionAboutAGameIsNotAnsweredForTheNext) {
+  const struct {
+    const char* label;
+    std::function<void(TableScene&)> ask;
+  } questions[] = {
+      {"the opponent's draw offer", [](TableScene&) { TableEvents::onDrawRequest(); }},
+      {"the user's resignation",
+       [](TableScene& t) { t.onPopUpClose(POPUP_TYPE_LAYER, BUTTON_RESIGN); }},
+      {"the user's draw offer",
+       [](TableScene& t) { t.onPopUpClose(POPUP_TYPE_LAYER, BUTTON_DRAW); }},
+  };
+  for (const bool isNextStarted : {false, true}) {
+    for (const auto& question : questions) {
+      SCOPED_TRACE(std::string(question.label) +
+                   (isNextStarted ? ", answered in the next game" : ", answered before it"));
+      this->playOneMove();
+      question.ask(*this->table_);
+      // The opponent resigns with the question open; the user goes on to the next game.
+      TableEvents::onUserWin(1);
+      this->step(40);
+      this->table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_NEW_GAME);
+      if (isNextStarted) {
+        this->bothStart(/*movesFirst=*/true);
+        this->step(95);
+      }
+      this->host().take();
+      if (engine::Button* yes = findButton(*this->table_, "Yes")) this->tap(*yes);
+      const std::vector<std::string> calls = this->host().take();
+      EXPECT_FALSE(this->anyReport(calls));
+      EXPECT_THAT(calls, testing::Not(Contains("sendDrawRequest()")));
+      EXPECT_EQ(this->table_->getIsGameStarted(), isNextStarted);
+      EXPECT_FALSE(this->table_->getIsGameFinished());
+    }
   }
 }
 
