@@ -760,6 +760,15 @@ int LiveTable<Board>::answerOldestWrite() {
 }
 
 template <class Board>
+void LiveTable<Board>::forgetRepliedWrites() {
+  if (!board_) return;
+  const int lastPly = board_->getLastPly();
+  while (!unansweredWrites_.empty() && unansweredWrites_.front() < lastPly) {
+    unansweredWrites_.pop_front();
+  }
+}
+
+template <class Board>
 void LiveTable<Board>::forgetLastGame() {
   heldTurn_.reset();
   unansweredWrites_.clear();

@@ -229,6 +229,8 @@ class LiveTable : public TableScene {
   // The ply of the user's whose write the host answers now: the oldest unanswered one, or the
   // last ply when none is known to wait.
   int answerOldestWrite();
+  // The writes that a later ply follows were stored: no refusal is theirs.
+  void forgetRepliedWrites();
   // A new game or a reset: nothing of the last game waits, no watchdog of its runs and no
   // question about it stays open.
   void forgetLastGame();

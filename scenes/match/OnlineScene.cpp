@@ -78,7 +78,9 @@ void OnlineScene::onOtherMoves(int code, int index, bool isReplay) {
 
 void OnlineScene::onWriteMoveFail() {
   if (!board_) return;
-  // The host refused the user's oldest write; a ply that a later move follows is not taken back.
+  // The host refused the user's oldest write that no reply follows: a write the opponent answered
+  // was stored, even when its acknowledgement never comes (as after the game's result).
+  forgetRepliedWrites();
   const int ply = answerOldestWrite();
   if (ply != board_->getLastPly()) {
     engine::log("table", "onWriteMoveFail: ply " + cuti::doubleToString(ply) +

@@ -451,6 +451,23 @@ TEST_F(TableGame, ATakenBackMoveGivesTheTurnBackToTheUserWhateverTheAcknowledgem
   EXPECT_EQ(table_->getRightTime(), other);
 }
 
+TEST_F(TableGame, ARefusalAfterTheResultTakesBackTheLastMoveThoughAnOlderOneWasNeverAnswered) {
+  playTheRookThenReply(/*acknowledged=*/true, /*landed=*/true);
+  tapMove("i0i1");
+  land();
+  receive("d9e9", 4, MOVE_MODE_FULL, 0);
+  tapMove("i1i2");
+  land();
+  // The host ends the game; the third ply's acknowledgement never comes, the fifth is refused.
+  TableEvents::onUserWin(1);
+  TableEvents::onWriteMoveFail();
+  ASSERT_TRUE(runUntil("the flight back", [&] { return board().getPieceAdGrid(8, 1); }));
+  EXPECT_EQ(board().getMyMoveIndex(), 4);
+  const std::vector<std::string> games = UserDataController::getInstance()->getGameHistory();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_THAT(games[0], testing::EndsWith(",0708493980813949"));
+}
+
 TEST_F(TableGame, ReplayedMovesLandAtOnceAndSetTheClockOfTheSideThatMadeThem) {
   // The user moves first, so odd plies are the user's.
   startOn(kTwoMoveMate, MOVE_MODE_SHORT);
