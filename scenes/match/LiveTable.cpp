@@ -484,6 +484,12 @@ void LiveTable<Board>::onStartBtn() {
 
 template <class Board>
 void LiveTable<Board>::onUserStart(bool isMe, bool bothStarted) {
+  // A start belongs to the room it was pressed in: a table that searches again, or leaves, has
+  // left that room.
+  if (phase_ == TablePhase::Searching || phase_ == TablePhase::Leaving) {
+    engine::log("table", "onUserStart: the table has left the room of this start; ignored");
+    return;
+  }
   if (isMe) {
     // A late report of a game that has ended starts nothing of the next.
     if (isBeforeGame() || isGameRunning()) iStarted_ = true;

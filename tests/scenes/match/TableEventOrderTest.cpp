@@ -237,6 +237,26 @@ TYPED_TEST(EventOrder, AQuestionAboutAGameIsNotAnsweredForTheNext) {
   }
 }
 
+TYPED_TEST(EventOrder, AStartOfARoomTheTableLeftBeginsNoGame) {
+  this->openTable();
+  this->seat(/*movesFirst=*/true);
+  this->table_->onStartBtn();
+  // The user leaves for the next table; both starts are reported after the leave completed.
+  this->table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_NEXT_TABLE);
+  TableEvents::onLeaveRoomComplete();
+  this->host().take();
+  TableEvents::onUserStart(true, false, true);
+  TableEvents::onUserStart(false, true, true);
+  this->step(120);
+  EXPECT_FALSE(this->table_->getIsGameStarted());
+  EXPECT_EQ(this->coins(), 5) << "no game is charged";
+  EXPECT_TRUE(this->board().getAvailableMoves().empty()) << "no move can be made";
+  EXPECT_EQ(static_cast<int>(this->table_->getOtherStartMark()->opacity()), 0);
+  // The next opponent is offered a start.
+  this->seat(/*movesFirst=*/true);
+  EXPECT_TRUE(this->table_->childNamed(TableScene::kStartButton));
+}
+
 TYPED_TEST(EventOrder, NoResultReachesATableThatLeft) {
   const struct {
     const char* label;
