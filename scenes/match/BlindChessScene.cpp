@@ -278,6 +278,11 @@ void BlindChessScene::attachDisplayBoard() {
   attach(picture);
   display->setGameMode(gameMode_);
   display->addAllPlayerHands();
+  // Its flights take as long as the logic board's, which the clocks may have quickened: a move
+  // that follows must find its piece landed on both.
+  const float speed = board_->bottomHand().getPieceMoveBaseSpeed();
+  display->bottomHand().setPieceMoveBaseSpeed(speed);
+  display->topHand().setPieceMoveBaseSpeed(speed);
   BlindBoard* shown = display.get();
   board_->setMBoard(std::move(display));
   shown->setSBoard(board_.get());

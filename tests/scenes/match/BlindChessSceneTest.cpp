@@ -235,6 +235,27 @@ TEST_F(BlindTable, TheSecondMoverSeesAndPlaysOnTheMirroredDisplayBoard) {
   }
 }
 
+TEST_F(BlindTable, TheDisplayBoardFliesAsFastAsTheLogicBoardOnceTheClocksQuicken) {
+  openTable();
+  startGame(/*movesFirst=*/false);
+  // Six seconds left for the user: the pieces fly ten times as fast from the next move on.
+  TableEvents::onTimeSynced(6);
+  // The opponent's cannon, (1,2) -> (1,6) in its frame, builds the display board.
+  BlindTableEvents::onBlindMoveReceived(1216, 1, false);
+  BlindBoard* display = board().getMBoard();
+  ASSERT_TRUE(display);
+  land();
+  EXPECT_TRUE(display->getPieceAdGrid(7, 3)) << "the cannon has landed on both boards";
+  // The user answers at once; the cannon steps back while the user's soldier flies.
+  ASSERT_TRUE(tapMoveOn(*display, "g3g4"));
+  BlindTableEvents::onBlindMoveReceived(1615, 3, false);
+  land();
+  step(30);
+  EXPECT_TRUE(board().getPieceAdGrid(1, 4));
+  EXPECT_TRUE(display->getPieceAdGrid(7, 4));
+  EXPECT_FALSE(table_->getStartPending()) << "no board error aborted the game";
+}
+
 TEST_F(BlindTable, TheSameLayoutsSentAgainAfterTwoPliesChangeNoIdentity) {
   openTable();
   startGame(/*movesFirst=*/true);
