@@ -37,6 +37,13 @@ void OnlineBoard::moveBack() {
   if (!fromMark || !toMark) return;
   if (getPieceFlying() && isLocalMoveFlying()) {
     isMoveBackPending_ = true;
+    // A game with its result is stored again now: the table may replace the board before the
+    // landing.
+    if (isResultGiven() && !hasHeldMove()) {
+      MoveList moves = getMoveList();
+      moves.pop_back();
+      storeAgain(moves);
+    }
     return;
   }
   isMoveBackPending_ = false;
@@ -98,17 +105,26 @@ void OnlineBoard::finishTakeBack() {
     if (getDelegate()) getDelegate()->onPieceMovedBack();
     return;
   }
+  storeAgain(getMoveList());
+}
+
+void OnlineBoard::storeAgain(const MoveList& moves) {
   if (!storedGame_) return;
   const StoredGame stored = *std::exchange(storedGame_, std::nullopt);
   UserDataController::getInstance()->removeNewestGameRecord(stored.line);
-  saveGameToHistory(stored.result, stored.opponentName);
+  store(moves, stored.result, stored.opponentName);
 }
 
 void OnlineBoard::saveGameToHistory(GAME_RESULT result, const std::string& opponentName) {
-  if (getMoveList().empty()) return;
+  store(getMoveList(), result, opponentName);
+}
+
+void OnlineBoard::store(const MoveList& moves, GAME_RESULT result,
+                        const std::string& opponentName) {
+  if (moves.empty()) return;
   storedGame_ = StoredGame{result, opponentName,
                            UserDataController::getInstance()->saveGameHistory(
-                               getMoveList(), result, opponentName, getMyColor())};
+                               moves, result, opponentName, getMyColor())};
 }
 
 void OnlineBoard::sendMove(int fromCol, int fromRow, int toCol, int toRow) {

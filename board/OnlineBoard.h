@@ -46,6 +46,10 @@ class OnlineBoard : public LiveBoard<Hand> {
   void restoreCaptured(int col, int row);
   // After a take-back: the local turn again, or, once the game has its result, its record again.
   void finishTakeBack();
+  // The game's record, when this board stored one, replaced by one of these moves.
+  void storeAgain(const MoveList& moves);
+  // A game of at least one move is stored, and its record kept for storeAgain().
+  void store(const MoveList& moves, GAME_RESULT result, const std::string& opponentName);
 
   bool colorChanged_ = false;
   bool isWatching_ = false;

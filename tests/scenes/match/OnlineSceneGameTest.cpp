@@ -391,6 +391,21 @@ TEST_F(TableGame, ATakeBackOnceTheGameIsDecidedReopensNothingAndTheStoredGameKee
   }
 }
 
+TEST_F(TableGame, AMoveRefusedAfterTheResultLeavesTheStoredGameThoughTheTableLeavesBeforeItLands) {
+  playTheRookThenReply(/*acknowledged=*/true, /*landed=*/true);
+  tapMove("i0i8");
+  // The opponent leaves, which wins the game; the user leaves for the next table at once, and the
+  // leave completes while the rook still flies.
+  TableEvents::onOpponentLeaveRoom();
+  TableEvents::onWriteMoveFail();
+  tap(*table_->getNextTableButton());
+  TableEvents::onLeaveRoomComplete();
+  step(40);
+  const std::vector<std::string> games = UserDataController::getInstance()->getGameHistory();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_THAT(games[0], testing::EndsWith(",07084939"));
+}
+
 TEST_F(TableGame, AMoveOfTheUsersOwnTurnIsDroppedAndTheChosenMoveStillGoesOut) {
   startOn(kTwoMoveMate, MOVE_MODE_FULL);
   Piece* rook = board().getPieceAdGrid(0, 7);
