@@ -39,11 +39,7 @@ void OnlineBoard::moveBack() {
     isMoveBackPending_ = true;
     // A game with its result is stored again now: the table may replace the board before the
     // landing.
-    if (isResultGiven() && !hasHeldMove()) {
-      MoveList moves = getMoveList();
-      moves.pop_back();
-      storeAgain(moves);
-    }
+    if (isResultGiven()) storeAgain(movesTheHostHolds());
     return;
   }
   isMoveBackPending_ = false;
@@ -116,7 +112,13 @@ void OnlineBoard::storeAgain(const MoveList& moves) {
 }
 
 void OnlineBoard::saveGameToHistory(GAME_RESULT result, const std::string& opponentName) {
-  store(getMoveList(), result, opponentName);
+  store(movesTheHostHolds(), result, opponentName);
+}
+
+MoveList OnlineBoard::movesTheHostHolds() const {
+  MoveList moves = getMoveList();
+  if (isMoveBackPending_ && !hasHeldMove() && !moves.empty()) moves.pop_back();
+  return moves;
 }
 
 void OnlineBoard::store(const MoveList& moves, GAME_RESULT result,

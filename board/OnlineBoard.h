@@ -48,6 +48,8 @@ class OnlineBoard : public LiveBoard<Hand> {
   void finishTakeBack();
   // The game's record, when this board stored one, replaced by one of these moves.
   void storeAgain(const MoveList& moves);
+  // The moves without the local one in flight that the host refused: it goes back as it lands.
+  MoveList movesTheHostHolds() const;
   // A game of at least one move is stored, and its record kept for storeAgain().
   void store(const MoveList& moves, GAME_RESULT result, const std::string& opponentName);
 

@@ -391,19 +391,50 @@ TEST_F(TableGame, ATakeBackOnceTheGameIsDecidedReopensNothingAndTheStoredGameKee
   }
 }
 
-TEST_F(TableGame, AMoveRefusedAfterTheResultLeavesTheStoredGameThoughTheTableLeavesBeforeItLands) {
-  playTheRookThenReply(/*acknowledged=*/true, /*landed=*/true);
-  tapMove("i0i8");
-  // The opponent leaves, which wins the game; the user leaves for the next table at once, and the
-  // leave completes while the rook still flies.
-  TableEvents::onOpponentLeaveRoom();
-  TableEvents::onWriteMoveFail();
-  tap(*table_->getNextTableButton());
-  TableEvents::onLeaveRoomComplete();
-  step(40);
-  const std::vector<std::string> games = UserDataController::getInstance()->getGameHistory();
-  ASSERT_EQ(games.size(), 1u);
-  EXPECT_THAT(games[0], testing::EndsWith(",07084939"));
+TEST_F(TableGame, AMoveRefusedInItsFlightIsNotStoredThoughTheTableLeavesBeforeItLands) {
+  const struct {
+    const char* label;
+    // While the rook flies to i8: the refusal, the game's end and the leave.
+    std::function<void()> endAndLeave;
+    char result;
+  } cases[] = {
+      {"the opponent leaves, then the refusal, then the next table",
+       [this] {
+         TableEvents::onOpponentLeaveRoom();
+         TableEvents::onWriteMoveFail();
+         tap(*table_->getNextTableButton());
+         TableEvents::onLeaveRoomComplete();
+       },
+       '1'},
+      {"the refusal, then the opponent leaves, then the next table",
+       [this] {
+         TableEvents::onWriteMoveFail();
+         TableEvents::onOpponentLeaveRoom();
+         tap(*table_->getNextTableButton());
+         TableEvents::onLeaveRoomComplete();
+       },
+       '1'},
+      {"the refusal, then yes to leaving",
+       [this] {
+         TableEvents::onWriteMoveFail();
+         table_->onPopUpClose(POPUP_TYPE_LAYER, BUTTON_LEAVE_YES);
+       },
+       '2'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    while (!UserDataController::getInstance()->getGameHistory().empty()) {
+      UserDataController::getInstance()->popHistoryRecord();
+    }
+    playTheRookThenReply(/*acknowledged=*/true, /*landed=*/true);
+    tapMove("i0i8");
+    c.endAndLeave();
+    step(40);
+    const std::vector<std::string> games = UserDataController::getInstance()->getGameHistory();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0][0], c.result);
+    EXPECT_THAT(games[0], testing::EndsWith(",07084939"));
+  }
 }
 
 TEST_F(TableGame, AMoveOfTheUsersOwnTurnIsDroppedAndTheChosenMoveStillGoesOut) {
