@@ -288,4 +288,84 @@ TYPED_TEST(TableVariant, OnATallBoardOfATabletTheOpponentsStartMarkRisesOnlyOnTh
   EXPECT_FLOAT_EQ(lowered, this->pick(0.0f, 25.0f));
 }
 
+// The face-down table lays its top widgets over the shared screen: the floating buttons' z-orders,
+// the spectator icon right of the user's panel on a tablet, and no rating below one.
+TYPED_TEST(TableVariant, TheTopWidgetsStandAsTheVariantLaysThemOverTheSharedScreen) {
+  UserModel* model = UserModel::getInstance();
+  const std::vector<std::string> phoneIcon = {
+      "Button eye_wood_1.png (0.5,1) @(720.0,2307.0) x0.900,0.900 o255 hidden",
+      "Button empty_btn.png (0.5,1) @(720.0,2307.0) x14.400,14.400 o255",
+      "Label '' (0,0.5) @(766.0,2271.0) x1.000,1.000 o255"};
+  const std::vector<std::string> normalButtons = {
+      "Button replay_btn.png (0.5,1) @(720.0,2292.9) x1.000,1.000 o255 g0",
+      "Button eye_btn.png (0.5,1) @(720.0,2292.9) x1.000,1.000 o255 hidden g0",
+      "Sprite start_fight.png (0.5,1) @(37.1,-7.9) x0.500,0.500 o0 g0"};
+  const std::vector<std::string> faceDownButtons = {
+      "Button replay_btn.png (0.5,1) @(720.0,2292.9) x1.000,1.000 o255 g99",
+      "Button eye_btn.png (0.5,1) @(720.0,2292.9) x1.000,1.000 o255 hidden g9",
+      "Sprite start_fight.png (0.5,1) @(37.1,-7.9) x0.500,0.500 o0 g999"};
+  const auto join = [](std::vector<std::string> first, const std::vector<std::string>& second,
+                       const std::string& total) {
+    first.insert(first.end(), second.begin(), second.end());
+    first.push_back("own rating '" + total + "'");
+    return first;
+  };
+  const struct {
+    const char* label;
+    bool isTablet;
+    int elo;
+    std::vector<std::string> normal, faceDown;
+  } cases[] = {
+      {"phone", false, 1510, join(phoneIcon, normalButtons, "1510"),
+       join(phoneIcon, faceDownButtons, "1510")},
+      {"tablet", true, 1510, join(phoneIcon, normalButtons, "1510"),
+       join({"Button eye_wood_1.png (0.5,1) @(552.0,2307.0) x0.900,0.900 o255 hidden",
+             "Button empty_btn.png (0.5,1) @(552.0,2307.0) x14.400,14.400 o255",
+             "Label '' (0,0.5) @(598.0,2271.0) x1.000,1.000 o255"},
+            faceDownButtons, "1510")},
+      {"a rating below one", false, -3, join(phoneIcon, normalButtons, "-3"),
+       join(phoneIcon, faceDownButtons, "")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    model->setIsTablet(c.isTablet);
+    for (ChessUser* user : {model->getUser(), model->getBlindUser()}) user->setElo(c.elo);
+    this->openTable();
+    TableScene& table = *this->table_;
+    std::vector<std::string> shown;
+    const auto& children = table.getUiLayer()->children();
+    for (std::size_t i = 0; i + 1 < children.size(); ++i) {
+      if (children[i].get() != table.getAudienceIcon()) continue;
+      shown.push_back(describeNode(*children[i]));
+      // The icon's hit area follows it.
+      shown.push_back(describeNode(*children[i + 1]));
+    }
+    shown.push_back(describeNode(*table.getAudienceCountLabel()));
+    for (const engine::Node* node : {static_cast<const engine::Node*>(table.getNextTableButton()),
+                                     static_cast<const engine::Node*>(table.getEyeButton()),
+                                     static_cast<const engine::Node*>(table.getOtherStartMark())}) {
+      shown.push_back(describeNode(*node) + " g" +
+                      std::to_string(static_cast<int>(node->globalZOrder())));
+    }
+    shown.push_back("own rating '" + table.getMyTotalLabel()->text() + "'");
+    EXPECT_EQ(shown, this->pick(c.normal, c.faceDown));
+  }
+}
+
+// The account is the normal game's record: only the table that shows that record takes its name.
+TYPED_TEST(TableVariant, TheAccountUpdateRenamesTheUserOnlyAtTheNormalTable) {
+  UserModel* model = UserModel::getInstance();
+  model->getUser()->setName("Ann");
+  this->openTable();
+  this->seatOpponent();
+  this->step();
+  TableEvents::updateUserAccount("uid9", "Annie", "", 7, 8, 1234);
+  this->step();
+  EXPECT_EQ(this->table_->getMyNameLabel()->text(), this->pick("Annie", "Ann"));
+  EXPECT_EQ(this->table_->getMyUserName(), this->pick("Annie", "Ann"));
+  EXPECT_EQ(this->table_->getMyUser()->getName(), this->pick("Annie", "Ann"));
+  EXPECT_EQ(this->table_->getOtherNameLabel()->text(), "Bob");
+  EXPECT_EQ(model->getUser()->getName(), "Annie");
+}
+
 }  // namespace
