@@ -138,10 +138,7 @@ ChessUser* BlindChessScene::ownRecord() const { return userModel_->getBlindUser(
 
 // The screen
 
-// Called by createScene in place of the shared screen: the face-down screen is that screen with a
-// few z-orders and rules of its own.
-void BlindChessScene::loadLayer() {
-  LiveTable::loadLayer();
+void BlindChessScene::onLayerLoaded() {
   nextTableButton_->setGlobalZOrder(99);
   if (userModel_->getIsPrivate()) nextTableButton_->setVisible(false);
   eyeButton_->setGlobalZOrder(9);

@@ -35,8 +35,6 @@ class BlindChessScene : public LiveTable<BlindBoard> {
   void onRoomReady(bool flag);
 
   // The screen
-  // The shared screen, then the floating buttons' z-orders and the face-down panel rules.
-  void loadLayer();
   void scaleBoard() override;
   void onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) override;
 
@@ -62,7 +60,9 @@ class BlindChessScene : public LiveTable<BlindBoard> {
 
   // Player panels
   void syncMyInfo(int wins, int losses, int elo);
-  void showElo(int myElo, int myWins, int myLosses, int otherElo, int otherWins, int otherLosses);
+  // A negative value is unknown and left as it is; the clocks stop.
+  void showElo(int myElo, int myWins, int myLosses, int otherElo, int otherWins,
+               int otherLosses) override;
   // Never called in play.
   void debug();
   void updateControlBtn(bool on);
@@ -98,6 +98,8 @@ class BlindChessScene : public LiveTable<BlindBoard> {
   void lockFinishedBoard() override;
   float eyeCoverHeight() const override;
   void onSmallButtonAdded(engine::Button& button, bool isHome) override;
+  // The floating buttons' z-orders and the face-down panel rules.
+  void onLayerLoaded() override;
   void onMenuOpened(OnlinePopUp& menu) override;
   void attachCard(engine::Node& card, const char* name, bool isAutoShow) override;
   void onCardClosed(bool byItsButton) override;

@@ -122,6 +122,7 @@ void LiveTable<Board>::loadLayer() {
   addCountryFlag();
   addMyAvatarPicture();
   startSearching();
+  onLayerLoaded();
 }
 
 template <class Board>

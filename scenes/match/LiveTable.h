@@ -24,7 +24,7 @@ class LiveTable : public TableScene {
   void updateBoardAndPieceSkin();
   void updateProfileCoin();
 
-  // The screen
+  // The screen: the shared widgets, then the variant's (onLayerLoaded).
   void loadLayer();
   virtual void scaleBoard();
   void onEyeBtn();
@@ -150,6 +150,8 @@ class LiveTable : public TableScene {
   virtual float eyeCoverHeight() const { return boardCoverHeight(); }
   // The play-again and home buttons of a finished game's final position, once made.
   virtual void onSmallButtonAdded(engine::Button&, bool) {}
+  // The shared screen stands; the variant lays its own rules over it.
+  virtual void onLayerLoaded() {}
 
   // The opponent's turn that a received move ends, to be handed over once the board plays it.
   struct OpponentTurn {

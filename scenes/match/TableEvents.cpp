@@ -17,6 +17,9 @@ namespace {
 
 OnlineScene* onlineTable() { return findMainLayer<OnlineScene>(); }
 
+// The running table of either variant, for what the two tables share or declare as a hook.
+TableScene* runningTable() { return findMainLayer<TableScene>(); }
+
 // Runs the action on the running game table, the normal one tested first; true when one ran.
 template <class Action>
 bool onTable(Action&& action) {
@@ -103,9 +106,9 @@ void TableEvents::onNoMove() {
 
 void TableEvents::showElo(int myElo, int myWins, int myLosses, int otherElo, int otherWins,
                           int otherLosses) {
-  onTable([&](auto& table) {
-    table.showElo(myElo, myWins, myLosses, otherElo, otherWins, otherLosses);
-  });
+  if (TableScene* table = runningTable()) {
+    table->showElo(myElo, myWins, myLosses, otherElo, otherWins, otherLosses);
+  }
 }
 
 void TableEvents::onDrawRequest() {

@@ -142,7 +142,9 @@ class TableScene : public engine::ColorLayer,
   void updateUserCountry(const std::string& uid, const std::string& countryCode);
   void scheduleDeferredNameLabelRebuild();
   void rebuildNameLabelsAfterSurfaceRestore();
-  void showElo(int myElo, int myWins, int myLosses, int otherElo, int otherWins, int otherLosses);
+  // The host's ratings of both players; the face-down table leaves out what is unknown.
+  virtual void showElo(int myElo, int myWins, int myLosses, int otherElo, int otherWins,
+                       int otherLosses);
   static std::string formatUserName(const std::string& name);
   // A name wider than its clip area shows from its left edge; a shorter one is centred.
   static void fitName(engine::Label& label, float clipWidth);

@@ -397,6 +397,23 @@ TEST_F(BlindTable, ShowEloLeavesOutNegativeValuesAndStopsTheClocks) {
   EXPECT_EQ(table_->getLeftTime(), left);
 }
 
+TEST_F(BlindTable, ShowEloThroughTheSharedTableIsTheFaceDownOne) {
+  openTable();
+  startGame(/*movesFirst=*/true);
+  ChessUser* me = table_->getMyUser();
+  me->setWin(5);
+  table_->getMyTotalLabel()->setText("900");
+  TableScene& shared = *table_;
+  shared.showElo(-1, -1, 9, 1450, 2, -1);
+  EXPECT_EQ(me->getWin(), 5);
+  EXPECT_EQ(me->getLoose(), 9);
+  EXPECT_EQ(table_->getMyTotalLabel()->text(), "900");
+  EXPECT_EQ(table_->getOtherTotalLabel()->text(), "1450");
+  const float left = table_->getLeftTime();
+  step(60);
+  EXPECT_EQ(table_->getLeftTime(), left);
+}
+
 TEST_F(BlindTable, TheFloatingButtonsGiveWayToTheMenuAndTheCards) {
   openTable();
   EXPECT_EQ(table_->getNextTableButton()->globalZOrder(), 99);
