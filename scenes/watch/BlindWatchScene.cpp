@@ -16,6 +16,7 @@ constexpr SpectatorScene::Variant kFaceDownGame{
     "0",               // right score
     "green_sign.png",  // right score badge
     true,              // shows ratings only
+    false,             // takes packed moves
     true,              // swaps the chat switches
     true,              // draws chat on top
     false,             // rings for a challenge

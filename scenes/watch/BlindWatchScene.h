@@ -21,10 +21,6 @@ class BlindWatchScene : public SpectatorBoardScene<BlindWatchBoard> {
 
   static engine::Scene* createScene(const std::string& roomId);
 
-  // Moves come as five ints only; there is no form that carries a game clock.
-  using SpectatorScene::onPlayerMove;
-  void onPlayerMove(int index, int code, bool isSync) = delete;
-
   // Hidden layouts: the first text is the green side's, the second red's.
   void updateMaps(const std::string& greenLayout, const std::string& redLayout);
 

@@ -60,6 +60,7 @@ constexpr SpectatorScene::Variant kNormalGame{
     "19",            // right score
     "red_sign.png",  // right score badge
     false,           // shows ratings only
+    true,            // takes packed moves
     false,           // swaps the chat switches
     false,           // draws chat on top
     true,            // rings for a challenge
@@ -380,6 +381,11 @@ void SpectatorScene::onSpriteDownloaded(engine::Sprite* sprite) {
 // Moves and clocks
 
 void SpectatorScene::onPlayerMove(int index, int code, bool isSync) {
+  if (!variant().takesPackedMoves) {
+    engine::log("watch", "onPlayerMove: a packed move on a screen of five-int moves; move " +
+                             cuti::doubleToString(index) + " dropped");
+    return;
+  }
   const ShortMoveCode move = ShortMoveCode::decode(code);
   // The move carries its receiver's game clock; the receiver is the side that moves next, and
   // which panel that is follows the colour (by the index) and the match together.

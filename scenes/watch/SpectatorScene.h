@@ -73,6 +73,8 @@ class SpectatorScene : public engine::ColorLayer,
     const char* rightScoreBadge;
     // No game clocks: the info labels always show the ratings.
     bool showsRatingsOnly;
+    // Moves come in the packed form too, which carries the receiver's game clock.
+    bool takesPackedMoves;
     // The players' chat follows the user's chat setting, the spectators' the screen's switch.
     bool swapsChatSwitches;
     // Chat is drawn above everything, the board and the trays of taken pieces included.
@@ -94,6 +96,7 @@ class SpectatorScene : public engine::ColorLayer,
   void onSpriteDownloaded(engine::Sprite* sprite) override;
 
   // Moves and clocks
+  // A move in the packed form; dropped with a log line on a screen that takes none.
   void onPlayerMove(int index, int code, bool isSync);
   void onPlayerMove(int fromCol, int fromRow, int toCol, int toRow, int index, bool isSync);
   void handleLiteMove(int fromCol, int fromRow, int toCol, int toRow, int index, bool isSync);

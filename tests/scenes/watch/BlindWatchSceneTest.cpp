@@ -389,6 +389,20 @@ TEST_F(FaceDownSpectating, NamesEyeAndPlayButtonsLogTheFaceDownEvents) {
   EXPECT_NE(findMainLayer<ThemeLoadingScene>(), nullptr);
 }
 
+TEST_F(FaceDownSpectating, APackedMoveThroughTheSharedScreenIsDroppedWithALogLine) {
+  watch();
+  seatPlayers();
+  SpectatorEvents::syncAuditMoveIdx(0);
+  host().take();
+  SpectatorScene& shared = *screen_;
+  shared.onPlayerMove(1, 0x03040000, false);
+  step(kFramesForAMove);
+  EXPECT_EQ(screen_->getNewMoveIdx(), 1);
+  EXPECT_NE(pieceOn("a3"), nullptr);
+  EXPECT_NE(labelReading(*screen_, "1620"), nullptr) << "the rating, not a game clock";
+  EXPECT_THAT(logLines(), Contains(testing::HasSubstr("packed move")));
+}
+
 TEST_F(FaceDownSpectating, TheFaceDownEntryPointsReachThisScreenAfterTheTableAndNoOther) {
   // On the normal spectator screen the face-down moves and layouts are dropped.
   UserModel::getInstance()->setTimeMode(TIME_8_MIN);
