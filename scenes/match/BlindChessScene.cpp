@@ -25,28 +25,32 @@ namespace {
 constexpr char kTipFont[] = "fonts/OpenSans-Regular.ttf";
 constexpr float kDoubleTapSeconds = 1.0f;
 
-constexpr TableScene::Variant kFaceDownTable{
-    "blindchess_notenough_coin",
-    "start_private_blindgame",
-    "writeslow_blind",
-    "blind_move_index_toobig",
-    "blind_abort_leave",
-    "auto_start_match_blindchess",
-    "private_blindgame_finish",
-    "blindchess_show_video",
-    "get_blindchess_viewers",
-    "hide_name_blindchess",
-    "show_name_blindchess",
-    nullptr,       // Yes to leaving
-    "small_home",  // home after a game
-    MODE_BLIND_CHESS,
-    BlindChessScene::kBlindRebuildTimers,
-    kTopZOrder,  // popup z-order
-    false,       // hides the next-table button for the room number
-    false,       // clears the presence dot at the start
-    false,       // raises the opponent's start mark
-    true,        // wraps the own country's name on tablets
-};
+constexpr TableScene::Variant faceDownTable() {
+  TableScene::Variant table;
+  table.notEnoughCoinEvent = "blindchess_notenough_coin";
+  table.startPrivateGameEvent = "start_private_blindgame";
+  table.writeSlowEvent = "writeslow_blind";
+  table.moveIndexTooBigEvent = "blind_move_index_toobig";
+  table.abortLeaveEvent = "blind_abort_leave";
+  table.autoStartMatchEvent = "auto_start_match_blindchess";
+  table.privateGameFinishEvent = "private_blindgame_finish";
+  table.showVideoEvent = "blindchess_show_video";
+  table.getViewersEvent = "get_blindchess_viewers";
+  table.hideNameEvent = "hide_name_blindchess";
+  table.showNameEvent = "show_name_blindchess";
+  table.leaveYesEvent = nullptr;
+  table.smallHomeEvent = "small_home";
+  table.gameMode = MODE_BLIND_CHESS;
+  table.rebuildTimers = BlindChessScene::kBlindRebuildTimers;
+  table.popUpZOrder = kTopZOrder;
+  table.hidesNextTableForRoomNumber = false;
+  table.clearsPresenceAtStart = false;
+  table.raisesOtherStartMark = false;
+  table.wrapsMyCountryNameOnTablets = true;
+  return table;
+}
+
+constexpr TableScene::Variant kFaceDownTable = faceDownTable();
 
 }  // namespace
 

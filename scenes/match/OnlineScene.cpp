@@ -10,28 +10,32 @@
 
 namespace {
 
-constexpr TableScene::Variant kNormalTable{
-    "chess_notenough_coin",
-    "start_private_game",
-    "writeslow_chess",
-    "chess_move_index_toobig",
-    "chess_abort_leave",
-    "auto_start_match_chess",
-    "private_game_finish",
-    "chess_show_video",
-    "get_chess_viewers",
-    "hide_name_chess",
-    "show_name_chess",
-    "SURRENDER_AND_MENU",  // Yes to leaving
-    nullptr,               // home after a game
-    MODE_CHESS,
-    TableScene::kRebuildTimers,
-    0,      // popup z-order
-    true,   // hides the next-table button for the room number
-    true,   // clears the presence dot at the start
-    true,   // raises the opponent's start mark
-    false,  // wraps the own country's name on tablets
-};
+constexpr TableScene::Variant normalTable() {
+  TableScene::Variant table;
+  table.notEnoughCoinEvent = "chess_notenough_coin";
+  table.startPrivateGameEvent = "start_private_game";
+  table.writeSlowEvent = "writeslow_chess";
+  table.moveIndexTooBigEvent = "chess_move_index_toobig";
+  table.abortLeaveEvent = "chess_abort_leave";
+  table.autoStartMatchEvent = "auto_start_match_chess";
+  table.privateGameFinishEvent = "private_game_finish";
+  table.showVideoEvent = "chess_show_video";
+  table.getViewersEvent = "get_chess_viewers";
+  table.hideNameEvent = "hide_name_chess";
+  table.showNameEvent = "show_name_chess";
+  table.leaveYesEvent = "SURRENDER_AND_MENU";
+  table.smallHomeEvent = nullptr;
+  table.gameMode = MODE_CHESS;
+  table.rebuildTimers = TableScene::kRebuildTimers;
+  table.popUpZOrder = 0;
+  table.hidesNextTableForRoomNumber = true;
+  table.clearsPresenceAtStart = true;
+  table.raisesOtherStartMark = true;
+  table.wrapsMyCountryNameOnTablets = false;
+  return table;
+}
+
+constexpr TableScene::Variant kNormalTable = normalTable();
 
 }  // namespace
 

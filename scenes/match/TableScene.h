@@ -97,37 +97,39 @@ class TableScene : public engine::ColorLayer,
   // The tag of the country-name label under a flag.
   static constexpr int kCountryNameTag = ::kCountryNameTag;
 
-  // What the two tables name, number or switch apart; each table class holds one constant record.
+  // What the two tables name, number or switch apart; each table class holds one constant record,
+  // filled field by field in a constexpr function. The rule of both families: constants (names,
+  // numbers, switches) go in the record; behaviour, code that builds or moves nodes, is a hook.
   struct Variant {
-    const char* notEnoughCoinEvent;
-    const char* startPrivateGameEvent;
-    const char* writeSlowEvent;
-    const char* moveIndexTooBigEvent;
-    const char* abortLeaveEvent;
-    const char* autoStartMatchEvent;
-    const char* privateGameFinishEvent;
-    const char* showVideoEvent;
-    const char* getViewersEvent;
-    const char* hideNameEvent;
-    const char* showNameEvent;
+    const char* notEnoughCoinEvent = nullptr;
+    const char* startPrivateGameEvent = nullptr;
+    const char* writeSlowEvent = nullptr;
+    const char* moveIndexTooBigEvent = nullptr;
+    const char* abortLeaveEvent = nullptr;
+    const char* autoStartMatchEvent = nullptr;
+    const char* privateGameFinishEvent = nullptr;
+    const char* showVideoEvent = nullptr;
+    const char* getViewersEvent = nullptr;
+    const char* hideNameEvent = nullptr;
+    const char* showNameEvent = nullptr;
     // Null when the Yes to leaving logs nothing.
-    const char* leaveYesEvent;
+    const char* leaveYesEvent = nullptr;
     // Null when the home button after a game logs nothing.
-    const char* smallHomeEvent;
-    GAME_MODE gameMode;
+    const char* smallHomeEvent = nullptr;
+    GAME_MODE gameMode = MODE_CHESS;
     // The keys of the three name rebuild timers.
-    const char* const* rebuildTimers;
+    const char* const* rebuildTimers = nullptr;
     // The local z-order of the questions, messages and the result popup on the table.
-    int popUpZOrder;
+    int popUpZOrder = 0;
     // A private room's number bar hides the next-table button.
-    bool hidesNextTableForRoomNumber;
+    bool hidesNextTableForRoomNumber = false;
     // The opponent's presence dot is wiped when the game starts, not left to the opponent's start
     // report.
-    bool clearsPresenceAtStart;
+    bool clearsPresenceAtStart = false;
     // The raise of the tall boards on a tablet lifts the opponent's start mark too.
-    bool raisesOtherStartMark;
+    bool raisesOtherStartMark = false;
     // The own country's name wraps at a fixed width on tablets too, not only on phones.
-    bool wrapsMyCountryNameOnTablets;
+    bool wrapsMyCountryNameOnTablets = false;
   };
 
   TableScene(const TableScene&) = delete;

@@ -4,10 +4,14 @@
 
 namespace {
 
-constexpr BlindHistoryWatchScene::Variant kFaceDownReplay{
-    "watch_blindhistory_til_end",
-    "remove_blindhistory_in_watching",
-};
+constexpr BlindHistoryWatchScene::Variant faceDownReplay() {
+  BlindHistoryWatchScene::Variant replay;
+  replay.watchedToEndEvent = "watch_blindhistory_til_end";
+  replay.removedWhileWatchingEvent = "remove_blindhistory_in_watching";
+  return replay;
+}
+
+constexpr BlindHistoryWatchScene::Variant kFaceDownReplay = faceDownReplay();
 
 }  // namespace
 

@@ -5,24 +5,28 @@
 
 namespace {
 
-constexpr SpectatorScene::Variant kFaceDownGame{
-    "correct_blindwatchmove",
-    "get_blindchess_viewers_watchscene",
-    "show_name_blindwatchscene",
-    "hide_name_blindwatchscene",
-    "play_blindchess_fromwatch",
-    MODE_BLIND_CHESS,
-    "0",               // left score
-    "0",               // right score
-    "green_sign.png",  // right score badge
-    true,              // shows ratings only
-    false,             // takes packed moves
-    true,              // swaps the chat switches
-    true,              // draws chat on top
-    false,             // rings for a challenge
-    true,              // has a tablet score row
-    0,                 // next-room cover z
-};
+constexpr SpectatorScene::Variant faceDownGame() {
+  SpectatorScene::Variant game;
+  game.correctMoveEvent = "correct_blindwatchmove";
+  game.viewersEvent = "get_blindchess_viewers_watchscene";
+  game.showNameEvent = "show_name_blindwatchscene";
+  game.hideNameEvent = "hide_name_blindwatchscene";
+  game.playAfterLeaveEvent = "play_blindchess_fromwatch";
+  game.playAfterLeaveMode = MODE_BLIND_CHESS;
+  game.leftScoreText = "0";
+  game.rightScoreText = "0";
+  game.rightScoreBadge = "green_sign.png";
+  game.showsRatingsOnly = true;
+  game.takesPackedMoves = false;
+  game.swapsChatSwitches = true;
+  game.drawsChatOnTop = true;
+  game.ringsForChallenge = false;
+  game.hasTabletScoreRow = true;
+  game.nextRoomCoverZ = 0;
+  return game;
+}
+
+constexpr SpectatorScene::Variant kFaceDownGame = faceDownGame();
 
 }  // namespace
 

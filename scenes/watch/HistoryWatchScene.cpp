@@ -4,10 +4,14 @@
 
 namespace {
 
-constexpr HistoryWatchScene::Variant kNormalReplay{
-    "watch_historygame_til_end",
-    "remove_history_in_watching",
-};
+constexpr HistoryWatchScene::Variant normalReplay() {
+  HistoryWatchScene::Variant replay;
+  replay.watchedToEndEvent = "watch_historygame_til_end";
+  replay.removedWhileWatchingEvent = "remove_history_in_watching";
+  return replay;
+}
+
+constexpr HistoryWatchScene::Variant kNormalReplay = normalReplay();
 
 }  // namespace
 

@@ -34,10 +34,12 @@ class ReplayScene : public engine::ColorLayer,
   static constexpr int kEndWaitTag = 4321;
   static constexpr float kEndWait = 1;
 
-  // What the two replays name apart; each replay class holds one constant record.
+  // What the two replays name apart; each replay class holds one constant record, filled field by
+  // field in a constexpr function. The rule of both families: constants (names, numbers, switches)
+  // go in the record; behaviour, code that builds or moves nodes, is a hook.
   struct Variant {
-    const char* watchedToEndEvent;
-    const char* removedWhileWatchingEvent;
+    const char* watchedToEndEvent = nullptr;
+    const char* removedWhileWatchingEvent = nullptr;
   };
 
   ~ReplayScene() override;

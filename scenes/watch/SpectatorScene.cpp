@@ -49,24 +49,28 @@ int timeMode() { return UserModel::getInstance()->getTimeMode(); }
 std::string perMoveText() { return *TimeControl::ofTable(/*isPrivate=*/false).perMoveLabel(); }
 PluginHelper& plugin() { return *PluginHelper::getInstance(); }
 
-constexpr SpectatorScene::Variant kNormalGame{
-    "correct_watchmove",
-    "get_chess_viewers_watchscene",
-    "show_name_watchscene",
-    "hide_name_watchscene",
-    "play_chess_fromwatch",
-    MODE_CHESS,
-    "15",            // left score
-    "19",            // right score
-    "red_sign.png",  // right score badge
-    false,           // shows ratings only
-    true,            // takes packed moves
-    false,           // swaps the chat switches
-    false,           // draws chat on top
-    true,            // rings for a challenge
-    false,           // has a tablet score row
-    kCoverZ,         // next-room cover z
-};
+constexpr SpectatorScene::Variant normalGame() {
+  SpectatorScene::Variant game;
+  game.correctMoveEvent = "correct_watchmove";
+  game.viewersEvent = "get_chess_viewers_watchscene";
+  game.showNameEvent = "show_name_watchscene";
+  game.hideNameEvent = "hide_name_watchscene";
+  game.playAfterLeaveEvent = "play_chess_fromwatch";
+  game.playAfterLeaveMode = MODE_CHESS;
+  game.leftScoreText = "15";
+  game.rightScoreText = "19";
+  game.rightScoreBadge = "red_sign.png";
+  game.showsRatingsOnly = false;
+  game.takesPackedMoves = true;
+  game.swapsChatSwitches = false;
+  game.drawsChatOnTop = false;
+  game.ringsForChallenge = true;
+  game.hasTabletScoreRow = false;
+  game.nextRoomCoverZ = kCoverZ;
+  return game;
+}
+
+constexpr SpectatorScene::Variant kNormalGame = normalGame();
 
 }  // namespace
 

@@ -60,29 +60,32 @@ class SpectatorScene : public engine::ColorLayer,
 
   ~SpectatorScene() override;
 
-  // What the two variants name, place or switch apart; the normal game's by default.
+  // What the two variants name, place or switch apart, the normal game's by default; each screen
+  // class holds one constant record, filled field by field in a constexpr function. The rule of
+  // both families: constants (names, numbers, switches) go in the record; behaviour, code that
+  // builds or moves nodes, is a hook.
   struct Variant {
-    const char* correctMoveEvent;
-    const char* viewersEvent;
-    const char* showNameEvent;
-    const char* hideNameEvent;
-    const char* playAfterLeaveEvent;
-    GAME_MODE playAfterLeaveMode;
-    const char* leftScoreText;
-    const char* rightScoreText;
-    const char* rightScoreBadge;
+    const char* correctMoveEvent = nullptr;
+    const char* viewersEvent = nullptr;
+    const char* showNameEvent = nullptr;
+    const char* hideNameEvent = nullptr;
+    const char* playAfterLeaveEvent = nullptr;
+    GAME_MODE playAfterLeaveMode = MODE_CHESS;
+    const char* leftScoreText = nullptr;
+    const char* rightScoreText = nullptr;
+    const char* rightScoreBadge = nullptr;
     // No game clocks: the info labels always show the ratings.
-    bool showsRatingsOnly;
+    bool showsRatingsOnly = false;
     // Moves come in the packed form too, which carries the receiver's game clock.
-    bool takesPackedMoves;
+    bool takesPackedMoves = false;
     // The players' chat follows the user's chat setting, the spectators' the screen's switch.
-    bool swapsChatSwitches;
+    bool swapsChatSwitches = false;
     // Chat is drawn above everything, the board and the trays of taken pieces included.
-    bool drawsChatOnTop;
-    bool ringsForChallenge;
+    bool drawsChatOnTop = false;
+    bool ringsForChallenge = false;
     // On a tablet the series score is a row under the menu button, and the eye moves left.
-    bool hasTabletScoreRow;
-    int nextRoomCoverZ;
+    bool hasTabletScoreRow = false;
+    int nextRoomCoverZ = 0;
   };
 
   // The room
