@@ -8,6 +8,12 @@
 
 namespace actions = engine::actions;
 
+std::function<void(engine::Node&, float)> chatLift(bool isOnTop) {
+  return [isOnTop](engine::Node& node, float globalZ) {
+    if (isOnTop) node.setGlobalZOrder(globalZ);
+  };
+}
+
 void showChatLine(engine::Retained<engine::Label>& label, engine::Node& layer,
                   const std::string& text, engine::Point anchor, engine::Point position,
                   float screenWidth, const ChatLineLook& look) {

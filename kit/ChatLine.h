@@ -23,6 +23,10 @@ struct ChatLineLook {
   float shortestWait = 2;
 };
 
+// The lift of a screen's chat lines and emoji flights: with `isOnTop` each node takes the global z
+// meant for it, above the boards; otherwise it stays in the screen's own drawing order.
+std::function<void(engine::Node&, float)> chatLift(bool isOnTop);
+
 // Puts the text on the screen's chat label, made on the layer the first time, at the given anchor
 // and place, with its bar, and starts both waits. Without the bar's picture the line shows alone.
 void showChatLine(engine::Retained<engine::Label>& label, engine::Node& layer,

@@ -47,6 +47,7 @@ constexpr TableScene::Variant faceDownTable() {
   table.clearsPresenceAtStart = false;
   table.raisesOtherStartMark = false;
   table.wrapsMyCountryNameOnTablets = true;
+  table.drawsChatOnTop = true;
   return table;
 }
 

@@ -105,7 +105,6 @@ class BlindChessScene : public LiveTable<BlindBoard> {
   void onCardClosed(bool byItsButton) override;
   // The face-down table's next-table button leaves the cards open.
   void closeCardsForNextTable() override {}
-  void liftChat(engine::Node& node, float globalZ) override { node.setGlobalZOrder(globalZ); }
   float opponentEmojiRaise() const override;
 
  private:

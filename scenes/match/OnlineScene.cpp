@@ -32,6 +32,7 @@ constexpr TableScene::Variant normalTable() {
   table.clearsPresenceAtStart = true;
   table.raisesOtherStartMark = true;
   table.wrapsMyCountryNameOnTablets = false;
+  table.drawsChatOnTop = false;
   return table;
 }
 

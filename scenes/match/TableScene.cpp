@@ -373,8 +373,7 @@ void TableScene::AddAnAudience(const std::string& uid, const std::string& name) 
 void TableScene::putChatLine(const std::string& line, engine::Point anchor,
                              engine::Point position) {
   showChatLine(chatLabel_, *uiLayer_, line, anchor, position, visibleSize_.width,
-               {kTopZOrder, 9998, kChatFrame,
-                [this](engine::Node& node, float globalZ) { liftChat(node, globalZ); }});
+               {kTopZOrder, 9998, kChatFrame, chatLift(variant().drawsChatOnTop)});
 }
 
 float TableScene::chatLineY() const {
@@ -387,9 +386,8 @@ float TableScene::audienceRaise() const {
 }
 
 void TableScene::flyEmoji(const std::string& code, engine::Node& parent, engine::Point position) {
-  showEmojiFlight(
-      code, parent, position, visibleSize_.height,
-      {0, kTopZOrder, [this](engine::Node& node, float globalZ) { liftChat(node, globalZ); }});
+  showEmojiFlight(code, parent, position, visibleSize_.height,
+                  {0, kTopZOrder, chatLift(variant().drawsChatOnTop)});
 }
 
 // The application leaves the screen and comes back

@@ -130,6 +130,8 @@ class TableScene : public engine::ColorLayer,
     bool raisesOtherStartMark = false;
     // The own country's name wraps at a fixed width on tablets too, not only on phones.
     bool wrapsMyCountryNameOnTablets = false;
+    // Chat lines, their bars and emojis are drawn above everything, the boards included.
+    bool drawsChatOnTop = false;
   };
 
   TableScene(const TableScene&) = delete;
@@ -380,9 +382,6 @@ class TableScene : public engine::ColorLayer,
   virtual void onCardClosed(bool /*byItsButton*/) {}
   // The next-table button closes the open cards first.
   virtual void closeCardsForNextTable();
-  // A chat line, its bar or an emoji has just been put on the screen, meant for this global
-  // z-order over the boards.
-  virtual void liftChat(engine::Node&, float) {}
   // How far the opponent's emoji rises above its place on the opponent's panel.
   virtual float opponentEmojiRaise() const { return 0; }
 

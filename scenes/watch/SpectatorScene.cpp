@@ -775,13 +775,9 @@ void SpectatorScene::updateUserCountry(const std::string& uid, const std::string
 void SpectatorScene::putChatLine(const std::string& text, engine::Point anchor,
                                  engine::Point position, float shortestWait) {
   if (UserModel::getInstance()->getIsTablet()) position.y += 25;
-  const bool isOnTop = variant().drawsChatOnTop;
-  showChatLine(chatLabel_, *panelLayer_, text, anchor, position, visibleSize_.width,
-               {kTopZOrder, kTopZOrder - 1, kChatFrame,
-                [isOnTop](engine::Node& node, float globalZ) {
-                  if (isOnTop) node.setGlobalZOrder(globalZ);
-                },
-                shortestWait});
+  showChatLine(
+      chatLabel_, *panelLayer_, text, anchor, position, visibleSize_.width,
+      {kTopZOrder, kTopZOrder - 1, kChatFrame, chatLift(variant().drawsChatOnTop), shortestWait});
 }
 
 void SpectatorScene::showChatMsg(const std::string& text, bool isLeft) {
@@ -801,12 +797,9 @@ void SpectatorScene::showChatMsg(const std::string& text, bool isLeft) {
 
 void SpectatorScene::flyEmoji(const std::string& picture, engine::Node& parent,
                               engine::Point position) {
-  const bool isOnTop = variant().drawsChatOnTop;
   showEmojiFlight(picture, parent, position, visibleSize_.height,
                   {UserModel::getInstance()->getIsTablet() ? 20.0f : 0.0f, kTopZOrder,
-                   [isOnTop](engine::Node& node, float globalZ) {
-                     if (isOnTop) node.setGlobalZOrder(globalZ);
-                   }});
+                   chatLift(variant().drawsChatOnTop)});
 }
 
 void SpectatorScene::showChatEmoji(const std::string& picture, bool isLeft) {
