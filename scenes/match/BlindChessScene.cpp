@@ -38,11 +38,14 @@ constexpr TableScene::Variant faceDownTable() {
   table.getViewersEvent = "get_blindchess_viewers";
   table.hideNameEvent = "hide_name_blindchess";
   table.showNameEvent = "show_name_blindchess";
+  table.noMoveEvent = "no_move_blind_timeout";
   table.leaveYesEvent = nullptr;
   table.smallHomeEvent = "small_home";
   table.gameMode = MODE_BLIND_CHESS;
   table.rebuildTimers = BlindChessScene::kBlindRebuildTimers;
   table.popUpZOrder = kTopZOrder;
+  table.takesMoveMode = false;
+  table.ignoresRoomReadyOnceFinished = true;
   table.hidesNextTableForRoomNumber = false;
   table.clearsPresenceAtStart = false;
   table.raisesOtherStartMark = false;
@@ -89,12 +92,6 @@ void BlindChessScene::onRoomCreated() {
   // The room's creator moves first until the host's room-ready report says otherwise.
   isMoveFirst_ = true;
   if (isAcceptChallenge_) onStartBtn();
-}
-
-void BlindChessScene::onRoomReady(bool flag) {
-  if (getIsGameFinished()) return;
-  detachAllNamed(kPrivateRoomLabel);
-  seatOpponent(flag);
 }
 
 const TableScene::Variant& BlindChessScene::variant() const { return kFaceDownTable; }

@@ -32,7 +32,6 @@ class BlindChessScene : public LiveTable<BlindBoard> {
 
   // Seating
   void onRoomCreated() override;
-  void onRoomReady(bool flag);
 
   // The screen
   void scaleBoard() override;

@@ -295,6 +295,17 @@ void LiveTable<Board>::onRoomCreated() {
 }
 
 template <class Board>
+void LiveTable<Board>::onRoomReady(bool flag, MOVE_MODE moveMode) {
+  if (variant().ignoresRoomReadyOnceFinished && getIsGameFinished()) return;
+  detachAllNamed(kPrivateRoomLabel);
+  if (variant().takesMoveMode) {
+    shortMoveMode = moveMode == MOVE_MODE_SHORT;
+    liteMoveMode = moveMode == MOVE_MODE_LITE;
+  }
+  seatOpponent(flag);
+}
+
+template <class Board>
 void LiveTable<Board>::seatOpponent(bool flag) {
   if (board_ && board_->getMoveMade() <= 0) {
     if (isMoveFirst_) {
@@ -1119,6 +1130,7 @@ void LiveTable<Board>::onUserWin(int result) {
 
 template <class Board>
 void LiveTable<Board>::onNoMove() {
+  pluginHelper_->logFireBaseEvent(variant().noMoveEvent);
   if (!isGameRunning() || !board_) {
     engine::log("table", "onNoMove: no game is under way; no win");
     return;

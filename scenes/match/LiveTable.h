@@ -34,6 +34,9 @@ class LiveTable : public TableScene {
   // Seating
   void showWaiting();
   virtual void onRoomCreated();
+  // The host's room-ready report, after the event has taken the players' names and records.
+  // `moveMode` is the room's move form, which only a variant that takes one reads.
+  void onRoomReady(bool flag, MOVE_MODE moveMode);
   // The room-ready steps from the board's colours on, which both variants take; `flag` skips the
   // opponent's card and the presence check.
   void seatOpponent(bool flag);
@@ -85,7 +88,8 @@ class LiveTable : public TableScene {
   void saveGame();
   // The host's result: 1 the user won, 0 a draw, any other value the opponent won.
   void onUserWin(int result);
-  // The host found no move of the opponent's after its clock ran out: the user wins.
+  // The host found no move of the opponent's after its clock ran out: the user wins. The report
+  // is logged whatever the phase.
   void onNoMove();
 
   // Popups, back key and leaving

@@ -23,11 +23,14 @@ constexpr TableScene::Variant normalTable() {
   table.getViewersEvent = "get_chess_viewers";
   table.hideNameEvent = "hide_name_chess";
   table.showNameEvent = "show_name_chess";
+  table.noMoveEvent = "no_move_chess_timeout";
   table.leaveYesEvent = "SURRENDER_AND_MENU";
   table.smallHomeEvent = nullptr;
   table.gameMode = MODE_CHESS;
   table.rebuildTimers = TableScene::kRebuildTimers;
   table.popUpZOrder = 0;
+  table.takesMoveMode = true;
+  table.ignoresRoomReadyOnceFinished = false;
   table.hidesNextTableForRoomNumber = true;
   table.clearsPresenceAtStart = true;
   table.raisesOtherStartMark = true;
@@ -47,13 +50,6 @@ engine::Scene* OnlineScene::createScene(const std::string& targetRoom, bool isPr
   engine::Scene* scene = createScreenScene(table);
   if (table) table->loadLayer();
   return scene;
-}
-
-void OnlineScene::onRoomReady(bool flag, MOVE_MODE moveMode) {
-  detachAllNamed(kPrivateRoomLabel);
-  shortMoveMode = moveMode == MOVE_MODE_SHORT;
-  liteMoveMode = moveMode == MOVE_MODE_LITE;
-  seatOpponent(flag);
 }
 
 void OnlineScene::onOtherMoves(int code, int index, bool isReplay) {

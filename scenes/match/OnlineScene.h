@@ -14,7 +14,6 @@ class OnlineScene : public LiveTable<OnlineBoard> {
   static engine::Scene* createScene(const std::string& targetRoom, bool isPrivate,
                                     bool isAcceptChallenge, bool isJoinChallengeRoom);
 
-  void onRoomReady(bool flag, MOVE_MODE moveMode);
   // An opponent's move in the packed form, with the user's remaining time in it.
   void onOtherMoves(int code, int index, bool isReplay);
   using LiveTable::onOtherMoves;

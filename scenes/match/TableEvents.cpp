@@ -62,13 +62,10 @@ void TableEvents::onRoomCreated() {
 }
 
 void TableEvents::onRoomReady(const RoomReady& room) {
-  if (OnlineScene* table = onlineTable()) {
-    seatFromReport(*table, room);
-    table->onRoomReady(room.flag, static_cast<MOVE_MODE>(room.moveMode));
-  } else if (BlindChessScene* blind = findMainLayer<BlindChessScene>()) {
-    seatFromReport(*blind, room);
-    blind->onRoomReady(room.flag);
-  }
+  onTable([&](auto& table) {
+    seatFromReport(table, room);
+    table.onRoomReady(room.flag, static_cast<MOVE_MODE>(room.moveMode));
+  });
 }
 
 void TableEvents::onUserStart(bool isMe, bool bothStarted, bool movesFirst) {
@@ -95,13 +92,7 @@ void TableEvents::onUserWin(int result) {
 }
 
 void TableEvents::onNoMove() {
-  if (OnlineScene* table = onlineTable()) {
-    PluginHelper::getInstance()->logFireBaseEvent("no_move_chess_timeout");
-    table->onNoMove();
-  } else if (BlindChessScene* blind = findMainLayer<BlindChessScene>()) {
-    PluginHelper::getInstance()->logFireBaseEvent("no_move_blind_timeout");
-    blind->onNoMove();
-  }
+  onTable([&](auto& table) { table.onNoMove(); });
 }
 
 void TableEvents::showElo(int myElo, int myWins, int myLosses, int otherElo, int otherWins,
@@ -120,14 +111,14 @@ void TableEvents::onDrawRefuse() {
 }
 
 void TableEvents::onUserWaveBack(const std::string& text) {
-  onTable([&](auto& table) { table.onUserWaveBack(text); });
+  if (TableScene* table = runningTable()) table->onUserWaveBack(text);
 }
 
 void TableEvents::updateScore(float mine, float opponent) {
   if (SpectatorScene* spectator = findMainLayer<SpectatorScene>()) {
     spectator->addScore(mine, opponent);
-  } else {
-    onTable([&](auto& table) { table.addScore(mine, opponent); });
+  } else if (TableScene* table = runningTable()) {
+    table->addScore(mine, opponent);
   }
 }
 
@@ -189,19 +180,21 @@ void TableEvents::onReconnect() {
 // Chat, spectators and countries
 
 void TableEvents::onOtherChat(const std::string& text) {
-  onTable([&](auto& table) { table.showChatMsg(text); });
+  if (TableScene* table = runningTable()) table->showChatMsg(text);
 }
 
 void TableEvents::onAudienceChat(const std::string& name, const std::string& text) {
-  if (onTable([&](auto& table) { table.showAudienceChatMsg(name, text); })) return;
-  if (SpectatorScene* spectator = findMainLayer<SpectatorScene>()) {
+  if (TableScene* table = runningTable()) {
+    table->showAudienceChatMsg(name, text);
+  } else if (SpectatorScene* spectator = findMainLayer<SpectatorScene>()) {
     spectator->showAudienceChatMsg(name, text);
   }
 }
 
 void TableEvents::addAnAudience(const std::string& uid, const std::string& name) {
-  if (onTable([&](auto& table) { table.AddAnAudience(uid, name); })) return;
-  if (SpectatorScene* spectator = findMainLayer<SpectatorScene>()) {
+  if (TableScene* table = runningTable()) {
+    table->AddAnAudience(uid, name);
+  } else if (SpectatorScene* spectator = findMainLayer<SpectatorScene>()) {
     spectator->AddAnAudience(uid, name);
   }
 }
@@ -210,14 +203,15 @@ void TableEvents::updateAudienceNumber(int count) {
   UserModel::getInstance()->setAudienceCount(count);
   if (SpectatorScene* spectator = findMainLayer<SpectatorScene>()) {
     spectator->updateAudienceCount(count);
-  } else {
-    onTable([&](auto& table) { table.updateAudienceCount(count); });
+  } else if (TableScene* table = runningTable()) {
+    table->updateAudienceCount(count);
   }
 }
 
 void TableEvents::syncUserCountry(const std::string& uid, const std::string& code) {
-  if (onTable([&](auto& table) { table.updateUserCountry(uid, code); })) return;
-  if (SpectatorScene* spectator = findMainLayer<SpectatorScene>()) {
+  if (TableScene* table = runningTable()) {
+    table->updateUserCountry(uid, code);
+  } else if (SpectatorScene* spectator = findMainLayer<SpectatorScene>()) {
     spectator->updateUserCountry(uid, code);
   }
 }
@@ -241,8 +235,9 @@ void TableEvents::updateUserAccount(const std::string& uid, const std::string& n
     SpriteDownloader::getInstance()->setDelegate(model);
     SpriteDownloader::getInstance()->loadImage(photoUrl + "?height=200&width=200");
   }
-  if (OnlineScene* table = onlineTable()) {
-    table->getMyUser()->setName(name);
+  // Only the table whose panel shows the account's record takes its name.
+  TableScene* table = runningTable();
+  if (table && table->getMyUser() == user) {
     table->setMyUserName(name);
     table->updateUserNames();
   }

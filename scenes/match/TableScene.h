@@ -112,6 +112,8 @@ class TableScene : public engine::ColorLayer,
     const char* getViewersEvent = nullptr;
     const char* hideNameEvent = nullptr;
     const char* showNameEvent = nullptr;
+    // Logged when the host reports that the opponent's clock ran out before its move.
+    const char* noMoveEvent = nullptr;
     // Null when the Yes to leaving logs nothing.
     const char* leaveYesEvent = nullptr;
     // Null when the home button after a game logs nothing.
@@ -121,6 +123,10 @@ class TableScene : public engine::ColorLayer,
     const char* const* rebuildTimers = nullptr;
     // The local z-order of the questions, messages and the result popup on the table.
     int popUpZOrder = 0;
+    // The room-ready report's move form says how the user's moves are sent.
+    bool takesMoveMode = false;
+    // A room-ready report that comes once the game has its result seats no one.
+    bool ignoresRoomReadyOnceFinished = false;
     // A private room's number bar hides the next-table button.
     bool hidesNextTableForRoomNumber = false;
     // The opponent's presence dot is wiped when the game starts, not left to the opponent's start

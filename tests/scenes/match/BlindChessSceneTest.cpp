@@ -61,7 +61,7 @@ TEST_F(BlindTable, TheRoomsCreatorMovesFirstAndALateRoomReadyChangesNothing) {
   openTable();
   table_->setIsGameFinished(true);
   host().take();
-  table_->onRoomReady(false);
+  table_->onRoomReady(false, MOVE_MODE_FULL);
   EXPECT_FALSE(table_->childNamed(TableScene::kStartButton));
   EXPECT_FALSE(table_->childNamed(TableScene::kOpponentProfile));
   EXPECT_EQ(board().getMyColor(), RED);
