@@ -31,6 +31,9 @@ class BlindWatchScene : public SpectatorBoardScene<BlindWatchBoard> {
   void drawInGameLostPieces();
   void drawLostPieces();
 
+  engine::Scene* createNextRoom(const std::string& roomId) const override {
+    return createScene(roomId);
+  }
   void swapRedGreen() override;
 
   const std::string& getRedMap() const { return redMap_; }

@@ -8,17 +8,13 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneStack.h"
 #include "scenes/match/TimeControl.h"
-#include "scenes/watch/BlindWatchScene.h"
 #include "scenes/watch/SelectRoomScene.h"
 #include "scenes/watch/WatchScene.h"
 
 namespace {
 
-// The spectator screen that runs, normal first; null when neither does.
-SpectatorScene* runningSpectator() {
-  if (auto* watch = findMainLayer<WatchScene>()) return watch;
-  return findMainLayer<BlindWatchScene>();
-}
+// The spectator screen of either variant that runs; null when neither does.
+SpectatorScene* runningSpectator() { return findMainLayer<SpectatorScene>(); }
 
 void fill(ChessUser& user, const SpectatorEvents::Player& player) {
   user.setName(player.name);
@@ -96,11 +92,7 @@ void SpectatorEvents::onAuditUserLeave(int side, int creatorFlag) {
 }
 
 void SpectatorEvents::onAuditUserChat(const std::string& text, int side) {
-  if (auto* watch = findMainLayer<WatchScene>()) {
-    watch->showChatMsg(text, side != 0);
-  } else if (auto* blind = findMainLayer<BlindWatchScene>()) {
-    blind->userChat(text, side);
-  }
+  if (SpectatorScene* screen = runningSpectator()) screen->userChat(text, side);
 }
 
 void SpectatorEvents::updateUserInfo(int side, int wins, int losses, int rating) {
@@ -122,10 +114,8 @@ void SpectatorEvents::leaveWatchScene() {
 }
 
 void SpectatorEvents::nextAuditRoomReady(const std::string& roomId) {
-  if (findMainLayer<WatchScene>()) {
-    engine::scenes().replace(WatchScene::createScene(roomId));
-  } else if (findMainLayer<BlindWatchScene>()) {
-    engine::scenes().replace(BlindWatchScene::createScene(roomId));
+  if (SpectatorScene* screen = runningSpectator()) {
+    engine::scenes().replace(screen->createNextRoom(roomId));
   }
 }
 

@@ -26,6 +26,9 @@
 #include "scenes/watch/SpectatorMoveQueue.h"
 
 class OtherProfilePopUp;
+namespace engine {
+class Scene;
+}
 
 // What the normal and the face-down spectator screen do alike: the top bar with both players, the
 // ordered queue of the room's moves and the two clocks, the cycle of matches, leaving and the next
@@ -130,6 +133,8 @@ class SpectatorScene : public engine::ColorLayer,
   // Stops watching for a table that opens in the screen's place; false, and nothing sent, when
   // the screen is already leaving.
   bool leaveForTable();
+  // A new screen of this variant for the next room the host found.
+  virtual engine::Scene* createNextRoom(const std::string& roomId) const = 0;
   virtual void swapRedGreen() = 0;
 
   // Chat, spectators, flags and challenges

@@ -13,6 +13,9 @@ class WatchScene : public SpectatorBoardScene<WatchBoard> {
  public:
   static engine::Scene* createScene(const std::string& roomId);
 
+  engine::Scene* createNextRoom(const std::string& roomId) const override {
+    return createScene(roomId);
+  }
   void swapRedGreen() override;
 
  protected:
