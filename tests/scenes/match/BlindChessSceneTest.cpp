@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "bridge/DigitMoveCode.h"
@@ -37,6 +38,23 @@ class BlindTable : public BlindTableTest {
       if (child->name() == BlindChessScene::kLostPiece) found.push_back(child.get());
     }
     return found;
+  }
+  // The ratings (-1, -1, 9) and (1450, 2, -1) reported during a game: the unknown values are left
+  // out, and the clocks stop.
+  void expectFaceDownRatings(const std::function<void()>& report) {
+    openTable();
+    startGame(/*movesFirst=*/true);
+    ChessUser* me = table_->getMyUser();
+    me->setWin(5);
+    table_->getMyTotalLabel()->setText("900");
+    report();
+    EXPECT_EQ(me->getWin(), 5);
+    EXPECT_EQ(me->getLoose(), 9);
+    EXPECT_EQ(table_->getMyTotalLabel()->text(), "900");
+    EXPECT_EQ(table_->getOtherTotalLabel()->text(), "1450");
+    const float left = table_->getLeftTime();
+    step(60);
+    EXPECT_EQ(table_->getLeftTime(), left);
   }
 };
 
@@ -382,36 +400,14 @@ TEST_F(BlindTable, TheEntryPointsReachOnlyTheFaceDownTable) {
 }
 
 TEST_F(BlindTable, ShowEloLeavesOutNegativeValuesAndStopsTheClocks) {
-  openTable();
-  startGame(/*movesFirst=*/true);
-  ChessUser* me = table_->getMyUser();
-  me->setWin(5);
-  table_->getMyTotalLabel()->setText("900");
-  TableEvents::showElo(-1, -1, 9, 1450, 2, -1);
-  EXPECT_EQ(me->getWin(), 5);
-  EXPECT_EQ(me->getLoose(), 9);
-  EXPECT_EQ(table_->getMyTotalLabel()->text(), "900");
-  EXPECT_EQ(table_->getOtherTotalLabel()->text(), "1450");
-  const float left = table_->getLeftTime();
-  step(60);
-  EXPECT_EQ(table_->getLeftTime(), left);
+  expectFaceDownRatings([] { TableEvents::showElo(-1, -1, 9, 1450, 2, -1); });
 }
 
 TEST_F(BlindTable, ShowEloThroughTheSharedTableIsTheFaceDownOne) {
-  openTable();
-  startGame(/*movesFirst=*/true);
-  ChessUser* me = table_->getMyUser();
-  me->setWin(5);
-  table_->getMyTotalLabel()->setText("900");
-  TableScene& shared = *table_;
-  shared.showElo(-1, -1, 9, 1450, 2, -1);
-  EXPECT_EQ(me->getWin(), 5);
-  EXPECT_EQ(me->getLoose(), 9);
-  EXPECT_EQ(table_->getMyTotalLabel()->text(), "900");
-  EXPECT_EQ(table_->getOtherTotalLabel()->text(), "1450");
-  const float left = table_->getLeftTime();
-  step(60);
-  EXPECT_EQ(table_->getLeftTime(), left);
+  expectFaceDownRatings([this] {
+    TableScene& shared = *table_;
+    shared.showElo(-1, -1, 9, 1450, 2, -1);
+  });
 }
 
 TEST_F(BlindTable, TheFloatingButtonsGiveWayToTheMenuAndTheCards) {
