@@ -335,6 +335,11 @@ TYPED_TEST(BothTables, TheEyeCoversTheFinalBoardAndOffersPlayAgainAndHome) {
     engine::Node* home = this->table_->getUiLayer()->childTagged(BlindChessScene::kHomeTag);
     ASSERT_TRUE(play && home);
     EXPECT_EQ(home->globalZOrder(), 9);
+  } else {
+    // The normal table's cover is as high as its board's picture.
+    const engine::Sprite* picture = this->table_->boardPicture();
+    EXPECT_FLOAT_EQ(cover->size().height * cover->scale().y,
+                    picture->size().height * picture->scale().y);
   }
   ASSERT_TRUE(pressButton(*this->table_, "home_btn.png"));
   EXPECT_EQ(this->host().take(), TestFixture::Table::eyeAndHomeCalls());
