@@ -51,6 +51,8 @@ constexpr TableScene::Variant faceDownTable() {
   table.raisesOtherStartMark = false;
   table.wrapsMyCountryNameOnTablets = true;
   table.drawsChatOnTop = true;
+  table.raisesOpponentEmoji = true;
+  table.eyeCoverWidths = 1.14f;
   return table;
 }
 
@@ -179,8 +181,6 @@ void BlindChessScene::scaleBoard() {
   own->setScale(boardPicture()->scale().x, boardPicture()->scale().y);
 }
 
-float BlindChessScene::eyeCoverHeight() const { return 1.14f * visibleSize_.width; }
-
 void BlindChessScene::onSmallButtonAdded(engine::Button& button, bool isHome) {
   button.setTag(isHome ? kHomeTag : kPlayAgainTag);
   button.setGlobalZOrder(9);
@@ -212,12 +212,6 @@ void BlindChessScene::onCardClosed(bool byItsButton) {
   // A card the table takes away leaves the buttons behind the menu or the own card still open.
   if (!byItsButton && (childNamed(kPauseMenu) || childNamed(kMyProfile))) return;
   setFloatingZOrder(kAboveBoardsZOrder);
-}
-
-float BlindChessScene::opponentEmojiRaise() const {
-  if (!userModel_->getIsTablet()) return 0;
-  const int theme = boardSkin();
-  return theme == 3 || theme == 4 || theme == 5 ? 50 : 30;
 }
 
 void BlindChessScene::onPopUpClose(POPUP_TYPE type, POPUP_BUTTON_TYPE button) {

@@ -95,7 +95,6 @@ class BlindChessScene : public LiveTable<BlindBoard> {
   void prepareBoardForStart() override;
   void beforeOtherMoveApplied(int index) override;
   void lockFinishedBoard() override;
-  float eyeCoverHeight() const override;
   void onSmallButtonAdded(engine::Button& button, bool isHome) override;
   // The floating buttons' z-orders and the face-down panel rules.
   void onLayerLoaded() override;
@@ -104,7 +103,6 @@ class BlindChessScene : public LiveTable<BlindBoard> {
   void onCardClosed(bool byItsButton) override;
   // The face-down table's next-table button leaves the cards open.
   void closeCardsForNextTable() override {}
-  float opponentEmojiRaise() const override;
 
  private:
   // The display board of the second mover, in the logic board's place.

@@ -209,7 +209,8 @@ void LiveTable<Board>::onEyeBtn() {
   pluginHelper_->logFireBaseEvent("eye_btn");
   if (!childNamed(kFinishPopUp)) return;
   detachAllNamed(kFinishPopUp);
-  addBoardCover(eyeCoverHeight());
+  const float widths = variant().eyeCoverWidths;
+  addBoardCover(widths > 0 ? widths * visibleSize_.width : boardCoverHeight());
   if (iStarted_) return;
 
   const engine::Point eye = eyeButton_->position();

@@ -150,8 +150,6 @@ class LiveTable : public TableScene {
   virtual void beforeOtherMoveApplied(int) {}
   // The board step at the end of a game.
   virtual void lockFinishedBoard();
-  // The height of the transparent cover that onEyeBtn() lays over the final position.
-  virtual float eyeCoverHeight() const { return boardCoverHeight(); }
   // The play-again and home buttons of a finished game's final position, once made.
   virtual void onSmallButtonAdded(engine::Button&, bool) {}
   // The shared screen stands; the variant lays its own rules over it.

@@ -36,6 +36,8 @@ constexpr TableScene::Variant normalTable() {
   table.raisesOtherStartMark = true;
   table.wrapsMyCountryNameOnTablets = false;
   table.drawsChatOnTop = false;
+  table.raisesOpponentEmoji = false;
+  table.eyeCoverWidths = 0;
   return table;
 }
 

@@ -339,8 +339,8 @@ void TableScene::showAudienceChatMsg(const std::string& name, const std::string&
 void TableScene::showChatEmoji(const std::string& code) {
   if (!otherInfoFrame_) return;
   const engine::Size frame = otherInfoFrame_->size();
-  flyEmoji(code, *otherInfoFrame_,
-           {0.5f * frame.width, -0.1f * frame.height + opponentEmojiRaise()});
+  const float raise = variant().raisesOpponentEmoji ? audienceRaise() : 0;
+  flyEmoji(code, *otherInfoFrame_, {0.5f * frame.width, -0.1f * frame.height + raise});
 }
 
 void TableScene::showAudienceChatEmoji(const std::string& code) {

@@ -138,6 +138,11 @@ class TableScene : public engine::ColorLayer,
     bool wrapsMyCountryNameOnTablets = false;
     // Chat lines, their bars and emojis are drawn above everything, the boards included.
     bool drawsChatOnTop = false;
+    // On a tablet the opponent's emoji rises above its place as far as the spectators' chat.
+    bool raisesOpponentEmoji = false;
+    // The cover that the eye lays over the final position is this many screen widths high; at 0,
+    // as high as the board's picture.
+    float eyeCoverWidths = 0;
   };
 
   TableScene(const TableScene&) = delete;
@@ -388,8 +393,6 @@ class TableScene : public engine::ColorLayer,
   virtual void onCardClosed(bool /*byItsButton*/) {}
   // The next-table button closes the open cards first.
   virtual void closeCardsForNextTable();
-  // How far the opponent's emoji rises above its place on the opponent's panel.
-  virtual float opponentEmojiRaise() const { return 0; }
 
   // Members with accessors, in their order
   int boardIdx_ = 1;
