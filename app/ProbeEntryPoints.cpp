@@ -5,6 +5,8 @@
 
 #include <malloc.h>
 
+#include <cstddef>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +39,11 @@
 #include "scenes/watch/BlindHistoryWatchScene.h"
 #include "scenes/watch/HistoryWatchScene.h"
 #include "scenes/watch/WatchScene.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's runtime keeps this count; the compiler ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -315,10 +322,15 @@ HOST_ENTRY_POINT(jboolean, engineBoardBusy)(JNIEnv*, jclass) {
 }
 
 // The bytes the process's allocator has handed out and not had back, the library's and the Java
-// VM's together.
+// VM's together. Under AddressSanitizer that allocator is the sanitizer's, which the C library's
+// count does not see.
 HOST_ENTRY_POINT(jlong, engineMemoryInUse)(JNIEnv*, jclass) {
   return guardEntryPoint("engineMemoryInUse", [] {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<jlong>(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 info = mallinfo2();
     return static_cast<jlong>(info.uordblks + info.hblkhd);
+#endif
   });
 }

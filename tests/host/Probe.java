@@ -1,6 +1,10 @@
 import com.korvessa.app.HostActivity;
+import java.lang.ref.Reference;
+import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
+import java.nio.ByteBuffer;
 import java.util.Arrays;
+import java.util.List;
 
 /** The Java side of the JNI tests. */
 public final class Probe {
@@ -51,5 +55,31 @@ public final class Probe {
       calls++;
     }
     return calls;
+  }
+
+  /**
+   * By how many kB the loaded library's count of the memory in use grows while the given kB are
+   * held outside the Java heap, with the app started.
+   */
+  public static int memoryInUseGrowth(
+      String library, String assetRoot, String writableFolder, int kilobytes)
+      throws ReflectiveOperationException {
+    System.load(library);
+    Method start =
+        HostActivity.class.getDeclaredMethod(
+            "engineStart", String.class, String.class, int.class, int.class, boolean.class);
+    Method inUse = HostActivity.class.getDeclaredMethod("engineMemoryInUse");
+    Method stop = HostActivity.class.getDeclaredMethod("engineStop");
+    for (Method method : List.of(start, inUse, stop)) method.setAccessible(true);
+    start.invoke(null, assetRoot, writableFolder, 1080, 2340, false);
+    try {
+      long before = (long) inUse.invoke(null);
+      ByteBuffer held = ByteBuffer.allocateDirect(kilobytes * 1024);
+      long during = (long) inUse.invoke(null);
+      Reference.reachabilityFence(held);
+      return (int) ((during - before) / 1024);
+    } finally {
+      stop.invoke(null);
+    }
   }
 }
