@@ -256,16 +256,18 @@ final class DeviceRun {
     newestStored[list] = newest;
     lastStoredCount = storedCounts[0] + storedCounts[1];
     if (summary.result() == 2) failures.add("game " + finished + " has no result");
-    if (finished == 100) residentAtGame100 = residentKilobytes();
-    if (finished == 1000 && residentKilobytes() > residentAtGame100 * 1.05) {
+    // One reading a game, so that the failure and the printed line show the figures compared.
+    long resident = residentKilobytes();
+    if (finished == 100) residentAtGame100 = resident;
+    if (finished == 1000 && resident > residentAtGame100 * 1.05) {
       failures.add("the resident memory grew from " + residentAtGame100 + " kB after game 100 to "
-          + residentKilobytes() + " kB after game 1,000, more than 5%");
+          + resident + " kB after game 1,000, more than 5%");
     }
     if (finished % 100 == 0 || finished == soakGames) {
       System.out.printf(
           "soak: %d games in %.1f s, resident %d kB, allocated %d kB, the Java VM's compiled code"
               + " and class data %d kB; %d games stored%n",
-          finished, (System.nanoTime() - soakStart) / 1e9, residentKilobytes(),
+          finished, (System.nanoTime() - soakStart) / 1e9, resident,
           HostActivity.engineMemoryInUse() / 1024, javaNonHeapKilobytes(), lastStoredCount);
     }
     return "";

@@ -197,11 +197,15 @@ public final class TwoDevices {
     String java = Path.of(System.getProperty("java.home"), "bin", "java").toString();
     String classPath = System.getProperty("java.class.path");
     List<String> command =
-        new ArrayList<>(
-            List.of(java, "-Xms64m", "-Xmx64m", "-XX:+AlwaysPreTouch", "-Dfile.encoding=UTF-8", "-cp",
-                classPath,
-                DesktopHost.class.getName(), args[0], args[1], data.toString(), "-", "--server",
-                Integer.toString(server.port()), "--account", account, "--games", args[3]));
+        new ArrayList<>(List.of(java, "-Xms64m", "-Xmx64m", "-XX:+AlwaysPreTouch"));
+    // The compiler works in memory of its own, up to 14 MB at a time, which the allocator keeps
+    // once freed; a soak's device interprets, so that its resident memory does not rise by that at
+    // whichever game the compiler comes to the larger methods.
+    if (role[0].equals("--soak")) command.add("-Xint");
+    command.addAll(
+        List.of("-Dfile.encoding=UTF-8", "-cp", classPath, DesktopHost.class.getName(), args[0],
+            args[1], data.toString(), "-", "--server", Integer.toString(server.port()), "--account",
+            account, "--games", args[3]));
     command.addAll(Arrays.asList(role));
     command.add("--seed");
     command.add(Integer.toString(seed * 31 + name.hashCode() % 31));
