@@ -20,12 +20,16 @@ constexpr int kGeneralIndex = 4;
 constexpr std::uint8_t kRevealedOpacity = 165;
 constexpr float kSecondsPerBoardHeight = 0.5f;
 
-constexpr BlindBoard::Variant kFaceDownBoard{
-    "blind_move_received_while_flying",
-    "null_piece_blindgame",
-    "pre_move_fire_blindchess",
-    "update_piece_speed_blindgame",
-};
+constexpr BlindBoard::Variant faceDownBoard() {
+  BlindBoard::Variant board;
+  board.moveReceivedWhileFlyingEvent = "blind_move_received_while_flying";
+  board.nullPieceEvent = "null_piece_blindgame";
+  board.premoveFiredEvent = "pre_move_fire_blindchess";
+  board.speedChangedEvent = "update_piece_speed_blindgame";
+  return board;
+}
+
+constexpr BlindBoard::Variant kFaceDownBoard = faceDownBoard();
 
 // Display square (c, r) shows logic square (8 - c, r), and the other way round.
 int mirrored(int col) { return kBoardColumns - 1 - col; }

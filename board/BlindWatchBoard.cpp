@@ -12,11 +12,15 @@ namespace actions = engine::actions;
 
 constexpr float kHalfTurn = 180;
 
-constexpr BlindWatchBoard::Variant kFaceDownWatchBoard{
-    "watch_history_blindgame",
-    "resume_watching_blindgame",
-    "null_piece_blindwatch",
-};
+constexpr BlindWatchBoard::Variant faceDownWatchBoard() {
+  BlindWatchBoard::Variant board;
+  board.replayStartedEvent = "watch_history_blindgame";
+  board.replayResumedEvent = "resume_watching_blindgame";
+  board.nullPieceEvent = "null_piece_blindwatch";
+  return board;
+}
+
+constexpr BlindWatchBoard::Variant kFaceDownWatchBoard = faceDownWatchBoard();
 
 }  // namespace
 

@@ -55,12 +55,13 @@ class LiveBoard : public RuleBoardOf<Side>, public BoardPicture {
   // The tag of a square's buttons and premove marks.
   static constexpr int squareTag(int col, int row) { return 900 + 10 * col + row; }
 
-  // What the two boards name apart; each board class holds one constant record.
+  // What the two boards name apart; each board class holds one constant record, filled
+  // by name, field by field.
   struct Variant {
-    const char* moveReceivedWhileFlyingEvent;
-    const char* nullPieceEvent;
-    const char* premoveFiredEvent;
-    const char* speedChangedEvent;
+    const char* moveReceivedWhileFlyingEvent = nullptr;
+    const char* nullPieceEvent = nullptr;
+    const char* premoveFiredEvent = nullptr;
+    const char* speedChangedEvent = nullptr;
   };
 
   ~LiveBoard() override;

@@ -13,12 +13,16 @@ namespace {
 constexpr int kAttackersAtTheStart = 22;
 constexpr int kGreenTypeOffset = 7;
 
-constexpr OnlineBoard::Variant kNormalBoard{
-    "move_received_while_flying",
-    "null_piece_chessgame",
-    "pre_move_fire_chess",
-    "update_piece_speed_chessgame",
-};
+constexpr OnlineBoard::Variant normalBoard() {
+  OnlineBoard::Variant board;
+  board.moveReceivedWhileFlyingEvent = "move_received_while_flying";
+  board.nullPieceEvent = "null_piece_chessgame";
+  board.premoveFiredEvent = "pre_move_fire_chess";
+  board.speedChangedEvent = "update_piece_speed_chessgame";
+  return board;
+}
+
+constexpr OnlineBoard::Variant kNormalBoard = normalBoard();
 
 Target squareOfMoveMarkTag(int tag) { return {tag / 10 - 1, tag % 10}; }
 

@@ -13,11 +13,15 @@ namespace actions = engine::actions;
 constexpr float kSecondsPerBoardHeight = 0.5f;
 constexpr int kGreenTypeOffset = 7;
 
-constexpr WatchBoard::Variant kNormalWatchBoard{
-    "watch_history_game",
-    "resume_watching_game",
-    "null_piece_watch",
-};
+constexpr WatchBoard::Variant normalWatchBoard() {
+  WatchBoard::Variant board;
+  board.replayStartedEvent = "watch_history_game";
+  board.replayResumedEvent = "resume_watching_game";
+  board.nullPieceEvent = "null_piece_watch";
+  return board;
+}
+
+constexpr WatchBoard::Variant kNormalWatchBoard = normalWatchBoard();
 
 }  // namespace
 

@@ -46,11 +46,12 @@ class WatchBoardBase : public Side::DelegateType, public BoardPicture {
   static constexpr float kFastestReviewSpeed = 0.25f;
   static constexpr float kSlowestReviewSpeed = 2.5f;
 
-  // What the two watch boards name apart; each board class holds one constant record.
+  // What the two watch boards name apart; each board class holds one constant record,
+  // filled by name, field by field.
   struct Variant {
-    const char* replayStartedEvent;
-    const char* replayResumedEvent;
-    const char* nullPieceEvent;
+    const char* replayStartedEvent = nullptr;
+    const char* replayResumedEvent = nullptr;
+    const char* nullPieceEvent = nullptr;
   };
 
   WatchBoardBase(const WatchBoardBase&) = delete;
