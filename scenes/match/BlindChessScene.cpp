@@ -109,7 +109,7 @@ void BlindChessScene::requestSeat() {
     pluginHelper_->acceptChallenge(userModel_->getChallengerID(),
                                    userModel_->getChallengGameType());
     showWaiting();
-  } else if (isPrivate_) {
+  } else if (getIsPrivate()) {
     if (targetRoom_.size() > 2) {
       pluginHelper_->joinRoomFromFollowing(targetRoom_, "joinPlayer", 1, timeMode);
     } else {
@@ -144,7 +144,7 @@ ChessUser* BlindChessScene::ownRecord() const { return userModel_->getBlindUser(
 
 void BlindChessScene::onLayerLoaded() {
   nextTableButton_->setGlobalZOrder(99);
-  if (userModel_->getIsPrivate()) nextTableButton_->setVisible(false);
+  if (getIsPrivate()) nextTableButton_->setVisible(false);
   eyeButton_->setGlobalZOrder(9);
   otherStartMark_->setGlobalZOrder(kAboveBoardsZOrder);
   if (myUser_ && myUser_->getElo() < 1) myTotalLabel_->setText("");

@@ -72,8 +72,7 @@ template <class Board>
 void LiveTable<Board>::openFor(std::string targetRoom, bool isPrivate, bool isAcceptChallenge,
                                bool isJoinChallengeRoom) {
   targetRoom_ = std::move(targetRoom);
-  isPrivate_ = isPrivate;
-  userModel_->setIsPrivate(isPrivate);
+  setIsPrivate(isPrivate);
   isAcceptChallenge_ = isAcceptChallenge;
   isJoinChallengeRoom_ = isJoinChallengeRoom;
   setMatchAndMoveTime();
@@ -83,7 +82,7 @@ void LiveTable<Board>::openFor(std::string targetRoom, bool isPrivate, bool isAc
 
 template <class Board>
 void LiveTable<Board>::setMatchAndMoveTime() {
-  const auto clocks = TimeControl::ofTable(isPrivate_).startingClocks();
+  const auto clocks = TimeControl::ofTable(getIsPrivate()).startingClocks();
   if (!clocks) return;
   clocks_.leftTime = clocks_.rightTime = clocks->perMove;
   clocks_.myTotalTime = clocks_.otherTotalTime = clocks->total;
@@ -530,7 +529,7 @@ void LiveTable<Board>::startOnlineGame() {
   moveTo(TablePhase::Starting);
   ++game_;
   forgetLastGame();
-  if (userModel_->getIsPrivate()) {
+  if (getIsPrivate()) {
     pluginHelper_->logWatchEvent(variant().startPrivateGameEvent,
                                  cuti::doubleToString(userModel_->getPrivateTimeMode()));
   }
@@ -628,7 +627,7 @@ void LiveTable<Board>::resetGame(bool rebuild) {
   stopAlarm();
   renewBoard(rebuild);
   setMatchAndMoveTime();
-  if (const auto label = TimeControl::ofTable(isPrivate_).perMoveLabel()) {
+  if (const auto label = TimeControl::ofTable(getIsPrivate()).perMoveLabel()) {
     myMoveLabel_->setText(*label);
     otherMoveLabel_->setText(*label);
   }
@@ -960,7 +959,7 @@ void LiveTable<Board>::applyPieceSpeed() {
 
 template <class Board>
 void LiveTable<Board>::resetPerMoveClock(bool mine) {
-  const auto seconds = TimeControl::ofTable(isPrivate_).perMoveSeconds();
+  const auto seconds = TimeControl::ofTable(getIsPrivate()).perMoveSeconds();
   if (!seconds) return;
   // The label that gets the full allowance is the other side's: its clock stops and shows what
   // it will have next turn.
@@ -975,7 +974,7 @@ bool LiveTable<Board>::isOwnPly(int index) const {
 
 template <class Board>
 void LiveTable<Board>::showTotalLabels() {
-  const std::string total = TimeControl::ofTable(isPrivate_).totalLabel();
+  const std::string total = TimeControl::ofTable(getIsPrivate()).totalLabel();
   myTotalLabel_->setText(total);
   otherTotalLabel_->setText(total);
 }
@@ -1055,7 +1054,7 @@ void LiveTable<Board>::settleGame(GAME_RESULT result) {
   series_.showOn(myScoreLabel_.get(), otherScoreLabel_.get());
   pluginHelper_->writeScore(series_.mine, series_.opponent);
   pluginHelper_->logWatchEvent("game_finish", cuti::doubleToString(userModel_->getBoardType()));
-  if (userModel_->getIsPrivate()) {
+  if (getIsPrivate()) {
     pluginHelper_->logWatchEvent(variant().privateGameFinishEvent,
                                  cuti::doubleToString(userModel_->getPrivateTimeMode()));
   }
@@ -1317,8 +1316,7 @@ void LiveTable<Board>::askConfirm(CONFIRM_TYPE type, const char* englishTitle,
 
 template <class Board>
 void LiveTable<Board>::clearPrivateAndAutoNext() {
-  userModel_->setIsPrivate(false);
-  isPrivate_ = false;
+  setIsPrivate(false);
   userModel_->setIsAutoNextMatch(false);
 }
 

@@ -58,7 +58,7 @@ void OnlineScene::onOtherMoves(int code, int index, bool isReplay) {
   if (!acceptsOpponentMove(index, isReplay)) return;
   const ShortMoveCode move = ShortMoveCode::decode(code);
   // The opponent counts the user's clock: it may lower it, never raise it above the time control.
-  const auto clocks = TimeControl::ofTable(isPrivate_).startingClocks();
+  const auto clocks = TimeControl::ofTable(getIsPrivate()).startingClocks();
   const bool isTimeUsable = !clocks || move.seconds <= clocks->total;
   if (!isTimeUsable) engine::log("table", "packed move: time above the time control; ignored");
   const std::optional<float> myTime =
@@ -113,7 +113,7 @@ void OnlineScene::requestSeat() {
     pluginHelper_->acceptChallenge(userModel_->getChallengerID(),
                                    userModel_->getChallengGameType());
     showWaiting();
-  } else if (userModel_->getIsPrivate()) {
+  } else if (getIsPrivate()) {
     if (targetRoom_.size() > 2) {
       pluginHelper_->joinRoomFromFollowing(targetRoom_, "joinPlayer", 0, timeMode);
     } else {

@@ -111,6 +111,10 @@ void TableScene::moveTo(TablePhase next) {
   }
 }
 
+bool TableScene::getIsPrivate() const { return userModel_->getIsPrivate(); }
+
+void TableScene::setIsPrivate(bool value) { userModel_->setIsPrivate(value); }
+
 bool TableScene::getIsGameFinished() const {
   return phase_ == TablePhase::Result || phase_ == TablePhase::Settled ||
          phase_ == TablePhase::Leaving;
@@ -514,7 +518,7 @@ void TableScene::addPlayerPanels() {
 }
 
 void TableScene::addClockLabels() {
-  const std::string perMove = TimeControl::ofTable(isPrivate_).perMoveLabel().value_or("1:0");
+  const std::string perMove = TimeControl::ofTable(getIsPrivate()).perMoveLabel().value_or("1:0");
   const float raise = isLongBoard() ? kLongBoardRaise : 0;
   const auto addClock = [&](engine::Button& avatar, engine::Retained<engine::Label>& label,
                             engine::Retained<engine::Sprite>& mark, float markRaise) {

@@ -266,8 +266,9 @@ class TableScene : public engine::ColorLayer,
   virtual void setTimeAleart(bool value) { timeAleart_ = value; }
   virtual bool getScoreWritten() const { return scoreWritten_; }
   virtual void setScoreWritten(bool value) { scoreWritten_ = value; }
-  virtual bool getIsPrivate() const { return isPrivate_; }
-  virtual void setIsPrivate(bool value) { isPrivate_ = value; }
+  // Whether the table is a private room: the user model holds it, for the game's result too.
+  virtual bool getIsPrivate() const;
+  virtual void setIsPrivate(bool value);
   virtual bool getIsAcceptChallenge() const { return isAcceptChallenge_; }
   virtual void setIsAcceptChallenge(bool value) { isAcceptChallenge_ = value; }
   virtual bool getIsJoinChallengeRoom() const { return isJoinChallengeRoom_; }
@@ -421,7 +422,6 @@ class TableScene : public engine::ColorLayer,
   int rewardedCoin_ = 0;
   bool timeAleart_ = false;
   bool scoreWritten_ = false;
-  bool isPrivate_ = false;
   bool isAcceptChallenge_ = false;
   bool isJoinChallengeRoom_ = false;
   double aleartID_ = -1.0;

@@ -162,7 +162,8 @@ class TableLeavePaths : public EngineTest {
           break;
       }
       EXPECT_EQ(host().take(), path.calls);
-      EXPECT_EQ(table->getIsPrivate(), !path.endsChoices);
+      // The private flag is the user model's: the leave clears it, or else the menu it opens.
+      EXPECT_FALSE(table->getIsPrivate());
       EXPECT_EQ(model->getIsAutoNextMatch(), !path.endsChoices);
       EXPECT_EQ(table->getIsGameFinished(), path.marksFinished);
       step();
