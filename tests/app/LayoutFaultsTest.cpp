@@ -28,7 +28,7 @@ class LayoutCheck : public EngineTest {
 };
 
 TEST_F(LayoutCheck, NamesATitleThatLeavesItsButtonOnEitherSide) {
-  // long_button.png is 420 x 90 units.
+  // long_button.png is 420 x 92 units.
   const struct {
     const char* label;
     const char* text;
