@@ -30,8 +30,6 @@ constexpr float kTitleSize = 100;
 constexpr float kHintSize = 70;
 constexpr float kClockOutlineWidth = 2;
 
-constexpr const char* kClockTexts[] = {"15'/match, 1'/move", "30'/match, 5'/move", "60'/match"};
-
 engine::Label* addLabel(engine::Node& parent, const std::string& text, float size,
                         engine::Point anchor, engine::Point position) {
   engine::Label* label = engine::Label::create(text, kPlainFont, size);
@@ -171,7 +169,8 @@ void PrivateRoomScene::addCreateHalf(float subtitleY, float subtitleHeight) {
              }).label);
 
   float clockY = subtitleY - 1.3f * subtitleHeight;
-  for (int clock = PRIVATE_15_MIN; clock <= PRIVATE_60_MIN; ++clock) {
+  for (const TimeControl::Mode* mode : TimeControl::privateModes()) {
+    const int clock = mode->code;
     engine::Button* button = engine::Button::create("long_button.png");
     button->setZoomsWhenPressed(true);
     button->setAnchor({0.5f, 1});
@@ -180,9 +179,9 @@ void PrivateRoomScene::addCreateHalf(float subtitleY, float subtitleHeight) {
     onRelease(*button, [this, clock] { chooseClock(static_cast<PRIVATE_TIME_MODE>(clock)); });
     roomBackground_->attach(button);
     const float buttonHeight = button->size().height;
-    timeModeLabels_[clock] =
-        addLabel(*roomBackground_, model_->getText(kClockTexts[clock]), 65, {0.5f, 0.5f},
-                 {0.5f * panel.width, clockY - 0.5f * buttonHeight});
+    timeModeLabels_.emplace_back(
+        clock, addLabel(*roomBackground_, model_->getText(mode->choiceText), 65, {0.5f, 0.5f},
+                        {0.5f * panel.width, clockY - 0.5f * buttonHeight}));
     clockY -= 1.25f * 1.1f * buttonHeight;
   }
 
@@ -224,12 +223,11 @@ void PrivateRoomScene::addPasteButton() {
 }
 
 void PrivateRoomScene::chooseClock(PRIVATE_TIME_MODE clock) {
-  for (int mode = PRIVATE_15_MIN; mode <= PRIVATE_60_MIN; ++mode) {
-    engine::Label& label = *timeModeLabels_[mode];
+  for (auto& [mode, label] : timeModeLabels_) {
     if (mode == clock) {
-      highlight(label);
+      highlight(*label);
     } else {
-      label.clearEffects();
+      label->clearEffects();
     }
   }
   model_->setPrivateTimeMode(clock);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GameDelegate.h"
 #include "core/GameModes.h"
@@ -64,7 +65,8 @@ class PrivateRoomScene : public engine::ColorLayer, public GameDelegate {
   engine::Retained<engine::Layer> buttonLayer_;
   // The keypad holds the typed digits, the input label and the join spinner.
   std::unique_ptr<DigitKeypad> keypad_;
-  std::array<engine::Retained<engine::Label>, 3> timeModeLabels_;
+  // Each private mode's code and the label of its button.
+  std::vector<std::pair<int, engine::Retained<engine::Label>>> timeModeLabels_;
   engine::Retained<engine::Sprite> createSpinner_;
   // The request whose answer the screen waits for.
   Request pending_ = Request::None;
